@@ -1,0 +1,88 @@
+#pragma once
+// The key-value store behind all saved data: a table of typed entries kept in memory for the
+// whole run and written to one file in the data folder whenever Flush is called.
+//
+// The file is replaced atomically: a flush writes a temporary file beside it, syncs it, renames it
+// over the save and syncs the folder, so the file on disk is always a whole old or a whole new
+// save, whenever the program is killed or the power fails. See docs/save-format.md.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "run/prefs_format.h"
+
+namespace bs {
+
+class PrefsFile {
+  public:
+    // The save file's name inside the data folder.
+    static constexpr std::string_view kFileName = "save.prefs";
+    // A file larger than this is damage, not a save (a full save is a few tens of kilobytes).
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+    // Synced flushes survive a power loss; Unsynced ones only a killed program (for tests and
+    // benchmarks on throwaway folders).
+    enum class Durability { Synced, Unsynced };
+
+    // Nothing is read until the first operation.
+    explicit PrefsFile(std::filesystem::path folder, Durability durability = Durability::Synced);
+
+    bool HasEntry(std::string_view key);
+
+    // Add the key or replace its value (and kind); each sets isDirty, even for an equal value.
+    void PutText(std::string_view key, std::string_view value);
+    void PutInt(std::string_view key, std::int32_t value);
+    void PutFloat(std::string_view key, float value);
+    void PutBool(std::string_view key, bool value);
+    void PutLong(std::string_view key, std::int64_t value);
+
+    // The stored value's text, whatever its kind; an absent key gets defaultValue added.
+    std::string ReadText(std::string_view key, std::string_view defaultValue);
+    // The stored value; an absent key gets the default added with this kind. A key stored with
+    // another kind is the caller's fault: it is logged and the default returned, the entry kept.
+    std::int32_t ReadInt(std::string_view key, std::int32_t defaultValue);
+    float ReadFloat(std::string_view key, float defaultValue);
+    bool ReadBool(std::string_view key, bool defaultValue);
+    std::int64_t ReadLong(std::string_view key, std::int64_t defaultValue);
+
+    void RemoveEntry(std::string_view key);
+    // Empties the table; the file changes only at the next Flush.
+    void Clear();
+
+    // Writes the table to the file when isDirty. False (logged, previous file untouched, table
+    // kept for the next flush) when the file could not be replaced. isDirty stays set.
+    bool Flush();
+    // Empties the table and writes an empty file.
+    bool Wipe();
+
+    // The table may differ from what was last written.
+    bool IsDirty() const { return isDirty_; }
+
+    // The kind of a stored entry; none when absent or of a kind this build does not know.
+    std::optional<PrefsKind> KindOf(std::string_view key);
+    const PrefsTable& Table();
+    const std::filesystem::path& FilePath() const { return path_; }
+    // Where a flush writes before the rename; a leftover from a killed flush is removed at start.
+    const std::filesystem::path& TempPath() const { return tempPath_; }
+
+  private:
+    void EnsureLoaded();
+    void Load();
+    void Put(std::string_view key, PrefsValue value);
+    template <typename T>
+    T ReadTyped(std::string_view key, T defaultValue);
+    bool WriteFileAtomically(const std::string& text);
+
+    std::filesystem::path folder_;
+    std::filesystem::path path_;
+    std::filesystem::path tempPath_;
+    Durability durability_;
+    PrefsTable table_;
+    bool loaded_ = false;
+    bool isDirty_ = false;
+};
+
+}  // namespace bs

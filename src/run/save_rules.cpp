@@ -1,0 +1,68 @@
+#include "run/save_rules.h"
+
+#include <algorithm>
+
+#include "run/prefs_file.h"
+#include "run/save_codec.h"
+#include "run/save_key.h"
+
+namespace bs::save_rules {
+namespace {
+
+constexpr std::string_view kDefaultNameListUsed = "4";
+constexpr int kDefaultGem = 100;
+
+}  // namespace
+
+int PickNewKnightNameId(std::vector<int>& used, std::span<const int> nameIds,
+                        const RandomRange& range) {
+    if (nameIds.empty()) {
+        return -1;
+    }
+    std::vector<int> candidates(nameIds.begin(), nameIds.end());
+    for (int id : used) {
+        auto row = std::find(candidates.begin(), candidates.end(), id);
+        if (row != candidates.end()) {
+            candidates.erase(row);
+        }
+    }
+    if (candidates.empty()) {
+        used.clear();
+        candidates.assign(nameIds.begin(), nameIds.end());
+    }
+    const int size = static_cast<int>(candidates.size());
+    // A random source outside its range must not read outside the list.
+    const int index = std::clamp(range(0, size), 0, size - 1);
+    const int id = candidates[static_cast<std::size_t>(index)];
+    used.push_back(id);
+    return id;
+}
+
+int GetRandomPlayerNameListId(PrefsFile& prefs, std::span<const int> nameIds,
+                              const RandomRange& range) {
+    const std::string_view key = SaveKeyName(SaveKey::PlayerNameListUsed);
+    std::vector<int> used = save_codec::DecodeIntList(prefs.ReadText(key, kDefaultNameListUsed));
+    const int id = PickNewKnightNameId(used, nameIds, range);
+    if (id != -1) {
+        prefs.PutText(key, save_codec::EncodeIntList(used));
+    }
+    return id;
+}
+
+bool IsHaveTestVersionData(PrefsFile& prefs) {
+    return !prefs.HasEntry(SaveKeyName(SaveKey::ReleaseVersion)) &&
+           prefs.HasEntry(SaveKeyName(SaveKey::CurrentBlood));
+}
+
+bool ResetTestVersionData(PrefsFile& prefs) {
+    const std::string_view gemKey = SaveKeyName(SaveKey::CurrentGem);
+    const std::string_view adsKey = SaveKeyName(SaveKey::IsDeleteAds);
+    const int gems = prefs.ReadInt(gemKey, kDefaultGem);
+    const bool isDeleteAds = prefs.ReadBool(adsKey, false);
+    prefs.Clear();
+    prefs.PutInt(gemKey, gems);
+    prefs.PutBool(adsKey, isDeleteAds);
+    return prefs.Flush();
+}
+
+}  // namespace bs::save_rules
