@@ -61,9 +61,15 @@ void Write(Level level, std::string_view message) {
     }
 }
 
-void Info(std::string_view message) { Write(Level::Info, message); }
-void Warning(std::string_view message) { Write(Level::Warning, message); }
-void Error(std::string_view message) { Write(Level::Error, message); }
+void Info(std::string_view message) {
+    Write(Level::Info, message);
+}
+void Warning(std::string_view message) {
+    Write(Level::Warning, message);
+}
+void Error(std::string_view message) {
+    Write(Level::Error, message);
+}
 
 void OpenFile(const std::filesystem::path& file) {
     CloseFile();
@@ -78,7 +84,11 @@ void CloseFile() {
     }
 }
 
-void SetMinimumLevel(Level level) { State().minimum = level; }
-void SetEchoToStderr(bool echo) { State().echo = echo; }
+void SetMinimumLevel(Level level) {
+    State().minimum = level;
+}
+void SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
 }  // namespace bs::log

@@ -1,0 +1,10 @@
+#pragma once
+// The game's scenes by name: "Title", "Main" and "Tutorial".
+
+namespace bs {
+
+class SceneManager;
+
+void RegisterGameScenes(SceneManager& scenes);
+
+}  // namespace bs

@@ -1,0 +1,96 @@
+#include "app/launch_options.h"
+
+#include <charconv>
+
+namespace bs {
+
+bool IsKnownLanguageCode(const std::string& code) {
+    return code == "ja" || code == "en" || code == "zh" || code == "fr" || code == "pt" ||
+           code == "ko" || code == "xx";
+}
+
+std::string LaunchUsage() {
+    return "usage: bloodspire [options]\n"
+           "  (no options)        play in a window\n"
+           "  --headless          no window and no sound device, on a virtual clock\n"
+           "  --script FILE       run a script of commands (see docs/scripting.md)\n"
+           "  --text              play through standard input and output\n"
+           "  --screenshot FILE   after the script (or the first idle moment) save the frame\n"
+           "  --seed N            seed the random source\n"
+           "  --data-dir DIR      keep the save, log and settings in DIR\n"
+           "  --lang CODE         ja, en, zh, fr, pt or ko for this run (xx: pseudo-language)\n"
+           "  --content-dir DIR   read master data from DIR\n"
+           "  --asset-dir DIR     read pictures and sounds from DIR\n";
+}
+
+ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
+    ParsedLaunch parsed;
+    LaunchOptions& o = parsed.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size()) {
+                parsed.errors.push_back(arg + " needs a value");
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--text") {
+            o.text = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--script") {
+            if (auto v = value()) {
+                o.script = *v;
+            }
+        } else if (arg == "--screenshot") {
+            if (auto v = value()) {
+                o.screenshot = *v;
+            }
+        } else if (arg == "--data-dir") {
+            if (auto v = value()) {
+                o.dataFolder = *v;
+            }
+        } else if (arg == "--content-dir") {
+            if (auto v = value()) {
+                o.contentFolder = *v;
+            }
+        } else if (arg == "--asset-dir") {
+            if (auto v = value()) {
+                o.assetFolder = *v;
+            }
+        } else if (arg == "--seed") {
+            if (auto v = value()) {
+                std::uint64_t seed = 0;
+                const auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+                if (ec != std::errc() || ptr != v->data() + v->size()) {
+                    parsed.errors.push_back("--seed needs a whole number, not " + *v);
+                } else {
+                    o.seed = seed;
+                }
+            }
+        } else if (arg == "--lang") {
+            if (auto v = value()) {
+                if (IsKnownLanguageCode(*v)) {
+                    o.language = *v;
+                } else {
+                    parsed.errors.push_back("--lang takes ja, en, zh, fr, pt or ko, not " + *v);
+                }
+            }
+        } else {
+            parsed.errors.push_back("unknown option " + arg);
+        }
+    }
+    if (o.script && o.text) {
+        parsed.errors.push_back("--script and --text can't be used together");
+    }
+    // A script, the terminal game and a screenshot all run on the virtual clock.
+    if (o.script || o.text || o.screenshot) {
+        o.headless = true;
+    }
+    return parsed;
+}
+
+}  // namespace bs

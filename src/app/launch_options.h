@@ -1,0 +1,36 @@
+#pragma once
+// The program's command line.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bs {
+
+struct LaunchOptions {
+    bool headless = false;
+    bool text = false;  // play through standard input/output
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshot;  // render the frame to this PNG at the end
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataFolder;
+    std::optional<std::filesystem::path> contentFolder;
+    std::optional<std::filesystem::path> assetFolder;
+    std::optional<std::string> language;  // ja en zh fr pt ko, for this run only
+    bool help = false;
+};
+
+struct ParsedLaunch {
+    LaunchOptions options;
+    std::vector<std::string> errors;
+};
+
+ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments);
+std::string LaunchUsage();
+
+// The language codes --lang accepts.
+bool IsKnownLanguageCode(const std::string& code);
+
+}  // namespace bs

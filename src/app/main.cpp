@@ -1,0 +1,139 @@
+// bloodspire: the game in a window, or headless on a virtual clock for scripts and the terminal.
+
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/game_scenes.h"
+#include "app/launch_options.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/script/script_driver.h"
+
+#ifdef BLOODSPIRE_HAVE_SDL
+#include "platform/sdl/sdl_backend.h"
+#endif
+
+namespace {
+
+constexpr int kExitUsage = 64;
+constexpr int kExitNoDisplay = 69;
+constexpr int kExitCrash = 70;
+
+bs::DeviceInfo MakeDeviceInfo(const bs::LaunchOptions& options) {
+    bs::DeviceInfo device;
+    device.versionText = BLOODSPIRE_VERSION;
+    device.identifier = "net.bloodspire.game";
+    device.systemLanguage = bs::SystemLanguageFromLocale();
+    device.dataFolder = bs::ResolveDataFolder(options.dataFolder);
+    device.deviceId = bs::LoadOrCreateDeviceId(device.dataFolder);
+    device.contentFolder = options.contentFolder.value_or(BLOODSPIRE_CONTENT_DIR);
+    device.assetFolder = options.assetFolder.value_or(BLOODSPIRE_ASSET_DIR);
+    return device;
+}
+
+std::unique_ptr<bs::HeadlessBackend> MakeHeadlessBackend() {
+#ifdef BLOODSPIRE_HAVE_SDL
+    return std::make_unique<bs::HeadlessBackend>(bs::sdl::CreateFontMetrics(),
+                                                 bs::sdl::RenderToPng);
+#else
+    return std::make_unique<bs::HeadlessBackend>();
+#endif
+}
+
+int RunHeadless(const bs::LaunchOptions& options, bs::DeviceInfo device) {
+    auto backend = MakeHeadlessBackend();
+    bs::Engine engine(std::move(device), *backend, std::make_unique<bs::VirtualClock>());
+    if (options.language) {
+        engine.SetLaunchSetting("language", *options.language);
+    }
+    bs::RegisterGameScenes(engine.Scenes());
+    engine.Scenes().Load("Title");
+    engine.Scenes().ApplyRequests();
+
+    bs::ScriptDriver driver(engine, std::cout, std::cerr);
+    int status = bs::ScriptDriver::kExitOk;
+    if (options.script) {
+        std::ifstream in(*options.script);
+        if (!in) {
+            std::cerr << "cannot read script " << options.script->string() << '\n';
+            return bs::ScriptDriver::kExitScriptError;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        status = driver.Run(bs::ParseScript(text.str()));
+    } else if (options.text) {
+        status = driver.RunInteractive(std::cin);
+    } else {
+        driver.Idle(bs::kDefaultIdleSeconds);
+    }
+    if (options.screenshot && status == bs::ScriptDriver::kExitOk) {
+        if (!engine.Screenshot(*options.screenshot)) {
+            std::cerr << "cannot write screenshot " << options.screenshot->string() << '\n';
+            status = bs::ScriptDriver::kExitScriptError;
+        }
+    }
+    return status;
+}
+
+int RunWindowed(const bs::LaunchOptions& options, bs::DeviceInfo device) {
+#ifdef BLOODSPIRE_HAVE_SDL
+    std::string error;
+    auto backend = bs::sdl::CreateWindowBackend(device, error);
+    if (!backend) {
+        std::cerr << "bloodspire: cannot open a window (" << error
+                  << "); try --headless --text to play in the terminal\n";
+        return kExitNoDisplay;
+    }
+    bs::Engine engine(std::move(device), *backend, std::make_unique<bs::RealClock>());
+    if (options.language) {
+        engine.SetLaunchSetting("language", *options.language);
+    }
+    bs::RegisterGameScenes(engine.Scenes());
+    engine.Scenes().Load("Title");
+    engine.Scenes().ApplyRequests();
+    engine.Run();
+    return 0;
+#else
+    (void)options;
+    (void)device;
+    std::cerr << "bloodspire: this build has no window (SDL2 was not found); "
+                 "try --headless --text to play in the terminal\n";
+    return kExitNoDisplay;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bs::ParsedLaunch parsed = bs::ParseLaunchOptions(arguments);
+    if (!parsed.errors.empty() || parsed.options.help) {
+        for (const std::string& error : parsed.errors) {
+            std::cerr << "bloodspire: " << error << '\n';
+        }
+        std::cerr << bs::LaunchUsage();
+        return parsed.errors.empty() ? 0 : kExitUsage;
+    }
+    const bs::LaunchOptions& options = parsed.options;
+    try {
+        bs::DeviceInfo device = MakeDeviceInfo(options);
+        bs::log::OpenFile(device.dataFolder / "bloodspire.log");
+        if (options.headless) {
+            // The terminal is the game's screen in a headless run; only trouble goes to it.
+            bs::log::SetMinimumLevel(bs::log::Level::Warning);
+        }
+        bs::Random::Shared().Seed(options.seed.value_or(std::random_device{}()));
+        const int status = options.headless ? RunHeadless(options, std::move(device))
+                                            : RunWindowed(options, std::move(device));
+        bs::log::CloseFile();
+        return status;
+    } catch (const std::exception& error) {
+        bs::log::Error(std::string("fatal: ") + error.what());
+        return kExitCrash;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// An object of a scene. The engine tells it when it is created (Awake), once before its first
+// frame (Start), every frame (Update) and when it is destroyed (OnDestroy). Its routines end
+// with it.
+
+#include <memory>
+
+#include "platform/routine.h"
+
+namespace bs {
+
+class Scene;
+class Engine;
+
+class Behaviour {
+  public:
+    Behaviour() = default;
+    virtual ~Behaviour();
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    Scene& GetScene() const { return *scene_; }
+    Engine& GetEngine() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+    // Starts a routine owned by this object; it runs at once up to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Expires when this object is destroyed; tweens link to it so they die with it.
+    std::weak_ptr<const void> LifeToken() const { return life_; }
+
+  protected:
+    friend class Scene;
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(double /*deltaSeconds*/) {}
+    virtual void OnDestroy() {}
+
+  private:
+    Scene* scene_ = nullptr;
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace bs

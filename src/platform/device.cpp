@@ -1,0 +1,118 @@
+#include "platform/device.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "platform/log.h"
+
+extern char** environ;
+
+namespace bs {
+
+std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::path>& override) {
+    std::filesystem::path folder;
+    if (override) {
+        folder = *override;
+    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        folder = std::filesystem::path(xdg) / "bloodspire";
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        folder = std::filesystem::path(home) / ".local" / "share" / "bloodspire";
+    } else {
+        folder = std::filesystem::current_path() / "bloodspire-data";
+    }
+    std::error_code error;
+    if (!std::filesystem::exists(folder, error)) {
+        std::filesystem::create_directories(folder, error);
+        if (!error) {
+            ::chmod(folder.c_str(), 0700);
+        } else {
+            log::Error("cannot create the data folder " + folder.string() + ": " + error.message());
+        }
+    }
+    return folder;
+}
+
+std::string SystemLanguageFromLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') {
+            continue;
+        }
+        std::string code;
+        for (const char* p = value; *p != '\0' && std::isalpha(static_cast<unsigned char>(*p));
+             ++p) {
+            code += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+        }
+        if (code.empty() || code == "c" || code == "posix") {
+            return "en";
+        }
+        return code.substr(0, 2);
+    }
+    return "en";
+}
+
+std::string LoadOrCreateDeviceId(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / "device-id";
+    {
+        std::ifstream in(file);
+        std::string id;
+        if (in >> id && id.size() == 32) {
+            return id;
+        }
+    }
+    std::random_device entropy;
+    std::mt19937_64 engine((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 32; ++i) {
+        id += kHex[engine() % 16];
+    }
+    std::ofstream out(file, std::ios::trunc);
+    out << id << '\n';
+    if (!out) {
+        log::Warning("cannot keep the device id in " + file.string());
+    }
+    return id;
+}
+
+bool IsOpenableUrl(std::string_view url) {
+    const bool scheme = url.starts_with("https://") || url.starts_with("http://");
+    if (!scheme) {
+        return false;
+    }
+    for (char c : url) {
+        if (static_cast<unsigned char>(c) < 0x21 || c == 0x7f) {
+            return false;  // no spaces or control characters in an address
+        }
+    }
+    return true;
+}
+
+bool OpenUrl(std::string_view url) {
+    if (!IsOpenableUrl(url)) {
+        log::Warning("refused to open address: " + std::string(url));
+        return false;
+    }
+    const std::string address(url);
+    char program[] = "xdg-open";
+    char* argv[] = {program, const_cast<char*>(address.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        log::Warning("cannot start xdg-open for " + address);
+        return false;
+    }
+    // The opener returns at once after handing the address to the browser; don't leave a zombie.
+    int status = 0;
+    ::waitpid(pid, &status, WNOHANG);
+    return true;
+}
+
+}  // namespace bs

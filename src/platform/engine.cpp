@@ -1,0 +1,297 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+
+#include "platform/aspect.h"
+#include "platform/log.h"
+
+namespace bs {
+namespace {
+
+Engine* g_current = nullptr;
+
+// A windowed loop that has nothing to animate sleeps this long at most between frames.
+constexpr double kIdleWaitSeconds = 0.5;
+
+}  // namespace
+
+Engine::Engine(DeviceInfo device, Backend& backend, std::unique_ptr<Clock> clock,
+               int effectChannels)
+    : device_(std::move(device)),
+      backend_(&backend),
+      clock_(std::move(clock)),
+      resources_(device_.assetFolder),
+      mixer_(backend.Audio(), effectChannels) {
+    g_current = this;
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    scenes_->Shutdown();
+    scenes_.reset();
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+Engine& Engine::Current() {
+    return *g_current;
+}
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
+
+std::vector<ui::Element*> Engine::Canvases() const {
+    std::vector<ui::Element*> canvases;
+    for (Scene* scene : scenes_->All()) {
+        canvases.push_back(&scene->Canvas());
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](ui::Element* a, ui::Element* b) {
+        return static_cast<ui::Canvas*>(a)->sortOrder < static_cast<ui::Canvas*>(b)->sortOrder;
+    });
+    return canvases;
+}
+
+void Engine::Frame(double waitSeconds) {
+    router_.SetCanvases(Canvases());
+    events_.clear();
+    backend_->PollEvents(events_, waitSeconds);
+    for (const InputEvent& event : events_) {
+        Route(event);
+    }
+
+    const double delta = clock_->Tick();
+    const std::vector<Scene*> scenes = scenes_->All();
+    for (Scene* scene : scenes) {
+        scene->RunPendingStarts();
+    }
+    for (Scene* scene : scenes) {
+        scene->UpdateObjects(delta);
+    }
+    resumedLastFrame_ = 0;
+    for (Scene* scene : scenes) {
+        scene->StepRoutinesAndTweens(delta);
+        resumedLastFrame_ += scene->Routines().ResumedLastStep();
+    }
+    for (Scene* scene : scenes) {
+        scene->SweepDestroyed();
+    }
+    scenes_->ApplyRequests();
+    backend_->Audio().Advance(delta);
+    ++frames_;
+
+    router_.SetCanvases(Canvases());
+    backend_->Present(Canvases(), focus_.lock().get(), resources_);
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        backend_->AfterFirstFrame();
+    }
+}
+
+void Engine::Run() {
+    while (!quit_) {
+        Frame(IsQuiet() ? kIdleWaitSeconds : 0.0);
+    }
+}
+
+bool Engine::IsQuiet() const {
+    if (scenes_->HasPendingRequests() || resumedLastFrame_ > 0) {
+        return false;
+    }
+    for (Scene* scene : scenes_->All()) {
+        if (scene->HasPendingStarts() || scene->Routines().AnyWaitingForTime() ||
+            scene->Routines().AnyReadyToResume() || scene->Tweens().AnyPlaying()) {
+            return false;
+        }
+        for (const auto& object : scene->Objects()) {
+            if (const auto* busy = dynamic_cast<const BusyReporter*>(object.get());
+                busy && !object->IsDestroyed() && busy->IsBusy()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+ui::Element* Engine::FindElement(std::string_view id) const {
+    const std::vector<ui::Element*> canvases = Canvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (ui::Element* found = (*it)->Find(id)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool Engine::Press(std::string_view id, std::string* reason) {
+    router_.SetCanvases(Canvases());
+    ui::Element* element = FindElement(id);
+    auto fail = [&](const char* why) {
+        if (reason != nullptr) {
+            *reason = why;
+        }
+        return false;
+    };
+    if (element == nullptr) {
+        return fail("no such element");
+    }
+    if (!element->IsShownInTree()) {
+        return fail("hidden");
+    }
+    if (!ui::AcceptsPress(*element)) {
+        return fail("disabled");
+    }
+    if (!router_.Tap(*element)) {
+        return fail("covered");
+    }
+    return true;
+}
+
+void Engine::BindKey(Key key, std::vector<std::string> elementIds) {
+    keyBindings_[key] = std::move(elementIds);
+}
+
+std::vector<ui::Element*> Engine::PressableControls() const {
+    std::vector<ui::Element*> controls;
+    for (ui::Element* canvas : Canvases()) {
+        canvas->Visit([&](ui::Element& e) {
+            const ui::Kind kind = e.GetKind();
+            if ((kind == ui::Kind::Button || kind == ui::Kind::CheckBox ||
+                 kind == ui::Kind::Slider) &&
+                router_.IsPressable(e)) {
+                controls.push_back(&e);
+            }
+        });
+    }
+    return controls;
+}
+
+void Engine::MoveFocus(int step) {
+    const std::vector<ui::Element*> controls = PressableControls();
+    if (controls.empty()) {
+        focus_.reset();
+        return;
+    }
+    auto current = std::find(controls.begin(), controls.end(), focus_.lock().get());
+    std::ptrdiff_t index =
+        current == controls.end() ? (step > 0 ? -1 : 0) : std::distance(controls.begin(), current);
+    const auto count = static_cast<std::ptrdiff_t>(controls.size());
+    index = ((index + step) % count + count) % count;
+    focus_ = controls[static_cast<std::size_t>(index)]->weak_from_this();
+}
+
+void Engine::HandleKey(Key key) {
+    router_.SetCanvases(Canvases());
+    switch (key) {
+        case Key::Tab:
+        case Key::Down:
+        case Key::Right:
+            MoveFocus(1);
+            return;
+        case Key::ShiftTab:
+        case Key::Up:
+        case Key::Left:
+            MoveFocus(-1);
+            return;
+        case Key::Enter:
+            if (auto focused = focus_.lock(); focused && router_.IsPressable(*focused)) {
+                router_.Tap(*focused);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    auto binding = keyBindings_.find(key);
+    if (binding == keyBindings_.end()) {
+        return;
+    }
+    for (const std::string& id : binding->second) {
+        if (ui::Element* element = FindElement(id); element && router_.IsPressable(*element)) {
+            router_.Tap(*element);
+            return;
+        }
+    }
+}
+
+void Engine::Route(const InputEvent& event) {
+    const Vec2 size = backend_->WindowSize();
+    const Letterbox letterbox(size.x, size.y);
+    switch (event.type) {
+        case InputEvent::Type::PointerDown:
+            router_.PointerDown(letterbox.WindowToCanvas(event.window));
+            break;
+        case InputEvent::Type::PointerMove:
+            router_.PointerMove(letterbox.WindowToCanvas(event.window));
+            break;
+        case InputEvent::Type::PointerUp:
+            router_.PointerUp(letterbox.WindowToCanvas(event.window));
+            break;
+        case InputEvent::Type::KeyDown:
+            HandleKey(event.key);
+            break;
+        case InputEvent::Type::Quit:
+            quit_ = true;
+            break;
+        case InputEvent::Type::WindowChanged:
+            break;
+    }
+}
+
+StateBlock Engine::CollectState() const {
+    StateBlock block;
+    const std::vector<Scene*> loaded = scenes_->Loaded();
+    block.Add(StateSection::Head, "scene", loaded.empty() ? "" : loaded.back()->Name());
+    if (loaded.size() > 1) {
+        std::string names;
+        for (Scene* scene : loaded) {
+            names += (names.empty() ? "" : ",") + scene->Name();
+        }
+        block.Add(StateSection::Head, "scenes", names);
+    }
+    for (Scene* scene : scenes_->All()) {
+        for (const auto& object : scene->Objects()) {
+            if (const auto* reporter = dynamic_cast<const StateReporter*>(object.get());
+                reporter && !object->IsDestroyed()) {
+                reporter->ReportState(block);
+            }
+        }
+    }
+    for (ui::Element* canvas : Canvases()) {
+        canvas->Visit([&](ui::Element& e) {
+            if (!e.IsShownInTree()) {
+                return;
+            }
+            const std::string on = router_.IsPressable(e) ? "on" : "off";
+            switch (e.GetKind()) {
+                case ui::Kind::Button:
+                    block.Add(StateSection::Controls, "button",
+                              e.Id() + " | " + static_cast<ui::Button&>(e).Label().GetText() +
+                                  " | " + on);
+                    break;
+                case ui::Kind::CheckBox: {
+                    auto& box = static_cast<ui::CheckBox&>(e);
+                    block.Add(StateSection::Controls, "checkbox",
+                              e.Id() + " | " + box.Label().GetText() + " | " +
+                                  (box.IsOn() ? "checked" : "unchecked") + " | " + on);
+                    break;
+                }
+                case ui::Kind::Slider: {
+                    auto& slider = static_cast<ui::Slider&>(e);
+                    block.Add(StateSection::Controls, "slider",
+                              e.Id() + " | " + std::to_string(slider.Value()) + " | " + on);
+                    break;
+                }
+                default:
+                    break;
+            }
+        });
+    }
+    return block;
+}
+
+bool Engine::Screenshot(const std::filesystem::path& file) {
+    return backend_->SaveScreenshot(Canvases(), resources_, file);
+}
+
+}  // namespace bs

@@ -1,0 +1,117 @@
+#pragma once
+// The engine: owns the scenes, resources, sound mixer and clock, and runs the frame.
+//
+// One frame: input is routed to the interface; objects created since the last frame Start;
+// every object Updates; routines and tweens step; destroyed objects go; scene loads and unloads
+// asked for during the frame take effect; the silent mixer keeps time; the frame is shown.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/resources.h"
+#include "platform/scene_manager.h"
+#include "platform/state_report.h"
+#include "platform/ui/input_router.h"
+
+namespace bs {
+
+// Something that keeps the game busy without a routine or tween (an animation driven from
+// Update); the idle check waits for it.
+class BusyReporter {
+  public:
+    virtual ~BusyReporter() = default;
+    virtual bool IsBusy() const = 0;
+};
+
+class Engine {
+  public:
+    static constexpr int kDefaultEffectChannels = 8;
+
+    Engine(DeviceInfo device, Backend& backend, std::unique_ptr<Clock> clock,
+           int effectChannels = kDefaultEffectChannels);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine (game code reaches the services through it).
+    static Engine& Current();
+    static bool HasCurrent();
+
+    SceneManager& Scenes() { return *scenes_; }
+    Resources& GetResources() { return resources_; }
+    Mixer& GetMixer() { return mixer_; }
+    const DeviceInfo& Device() const { return device_; }
+    Clock& GetClock() { return *clock_; }
+    Backend& GetBackend() { return *backend_; }
+    ui::InputRouter& Input() { return router_; }
+
+    // One frame. `waitSeconds` lets a windowed loop sleep until input arrives.
+    void Frame(double waitSeconds = 0.0);
+    // The windowed loop: frames until a quit; sleeps for input when nothing moves.
+    void Run();
+    void RequestQuit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+    long long FrameCount() const { return frames_; }
+
+    // True when nothing will change without input: no scene change or start pending, no routine
+    // moved in the last frame or waits for time, no tween plays, no object reports itself busy.
+    bool IsQuiet() const;
+
+    // The canvases of the loaded scenes, lowest first.
+    std::vector<ui::Element*> Canvases() const;
+    // The element with this id in the topmost scene that has one, or null.
+    ui::Element* FindElement(std::string_view id) const;
+    // Presses the control with this id as a tap would. False, with the reason, when there is
+    // none, it is hidden, disabled or covered.
+    bool Press(std::string_view id, std::string* reason = nullptr);
+
+    // Keys press the first pressable element of a list of ids (1 to 5 the commands, Space the
+    // message window, Escape back or the menu).
+    void BindKey(Key key, std::vector<std::string> elementIds);
+    void HandleKey(Key key);
+    const ui::Element* Focus() const { return focus_.lock().get(); }
+
+    // Settings given for this run only (for example "language" from --lang).
+    void SetLaunchSetting(const std::string& key, std::string value) {
+        launch_[key] = std::move(value);
+    }
+    std::string LaunchSetting(const std::string& key) const {
+        auto it = launch_.find(key);
+        return it == launch_.end() ? std::string() : it->second;
+    }
+
+    // What the scripted driver prints.
+    StateBlock CollectState() const;
+    bool Screenshot(const std::filesystem::path& file);
+
+  private:
+    void Route(const InputEvent& event);
+    void MoveFocus(int step);
+    std::vector<ui::Element*> PressableControls() const;
+
+    DeviceInfo device_;
+    Backend* backend_;
+    std::unique_ptr<Clock> clock_;
+    Resources resources_;
+    Mixer mixer_;
+    ui::InputRouter router_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::map<Key, std::vector<std::string>> keyBindings_;
+    std::map<std::string, std::string> launch_;
+    std::weak_ptr<ui::Element> focus_;
+    std::vector<InputEvent> events_;
+    int resumedLastFrame_ = 0;
+    long long frames_ = 0;
+    bool quit_ = false;
+    bool firstFrameShown_ = false;
+};
+
+}  // namespace bs

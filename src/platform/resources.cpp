@@ -1,0 +1,132 @@
+#include "platform/resources.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+
+#include "platform/log.h"
+
+namespace bs {
+namespace {
+
+std::uint32_t BigEndian32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+std::uint32_t LittleEndian32(const unsigned char* p) {
+    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+           (std::uint32_t{p[3]} << 24);
+}
+
+std::uint16_t LittleEndian16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+// Resource paths are ours, but they are built from table cells: keep them inside the folder.
+bool IsSafeResourcePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) {
+        return false;
+    }
+    return path.find("..") == std::string_view::npos;
+}
+
+}  // namespace
+
+bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        return false;
+    }
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    for (int i = 0; i < 8; ++i) {
+        if (header[static_cast<std::size_t>(i)] != kSignature[i]) {
+            return false;
+        }
+    }
+    width = static_cast<int>(BigEndian32(&header[16]));
+    height = static_cast<int>(BigEndian32(&header[20]));
+    return width > 0 && height > 0;
+}
+
+bool ReadWavSeconds(const std::filesystem::path& file, double& seconds) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 12> riff{};
+    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
+        std::string_view(reinterpret_cast<const char*>(riff.data()), 4) != "RIFF" ||
+        std::string_view(reinterpret_cast<const char*>(riff.data()) + 8, 4) != "WAVE") {
+        return false;
+    }
+    std::uint32_t byteRate = 0;
+    for (int guard = 0; guard < 64; ++guard) {
+        std::array<unsigned char, 8> chunk{};
+        if (!in.read(reinterpret_cast<char*>(chunk.data()), chunk.size())) {
+            return false;
+        }
+        const std::string_view id(reinterpret_cast<const char*>(chunk.data()), 4);
+        const std::uint32_t size = LittleEndian32(&chunk[4]);
+        if (id == "fmt ") {
+            std::array<unsigned char, 16> fmt{};
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size())) {
+                return false;
+            }
+            byteRate = LittleEndian32(&fmt[8]);
+            (void)LittleEndian16(&fmt[0]);
+            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
+        } else if (id == "data") {
+            if (byteRate == 0) {
+                return false;
+            }
+            seconds = static_cast<double>(size) / static_cast<double>(byteRate);
+            return true;
+        } else {
+            in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+        }
+    }
+    return false;
+}
+
+Resources::Resources(std::filesystem::path assetFolder) : folder_(std::move(assetFolder)) {}
+
+const Picture& Resources::GetPicture(std::string_view path) {
+    if (auto it = pictures_.find(path); it != pictures_.end()) {
+        return it->second;
+    }
+    Picture picture;
+    picture.path = std::string(path);
+    if (IsSafeResourcePath(path)) {
+        const std::filesystem::path file = folder_ / (std::string(path) + ".png");
+        if (ReadPngSize(file, picture.width, picture.height)) {
+            picture.file = file;
+            picture.missing = false;
+        }
+    }
+    if (picture.missing) {
+        ++missing_;
+        log::Warning("missing picture: " + picture.path);
+    }
+    return pictures_.emplace(std::string(path), std::move(picture)).first->second;
+}
+
+const SoundClip& Resources::GetSound(std::string_view path) {
+    if (auto it = sounds_.find(path); it != sounds_.end()) {
+        return it->second;
+    }
+    SoundClip clip;
+    clip.path = std::string(path);
+    if (IsSafeResourcePath(path)) {
+        const std::filesystem::path file = folder_ / (std::string(path) + ".wav");
+        if (ReadWavSeconds(file, clip.seconds)) {
+            clip.file = file;
+            clip.missing = false;
+        }
+    }
+    if (clip.missing) {
+        ++missing_;
+        log::Warning("missing sound: " + clip.path);
+    }
+    return sounds_.emplace(std::string(path), std::move(clip)).first->second;
+}
+
+}  // namespace bs

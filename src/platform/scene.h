@@ -1,0 +1,77 @@
+#pragma once
+// A scene: the objects, the interface canvas, the routines and the tweens of one screen of the
+// game ("Title", "Main", "Tutorial"). Unloading a scene destroys all of them.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/routine.h"
+#include "platform/tween.h"
+#include "platform/ui/element.h"
+
+namespace bs {
+
+class Engine;
+
+class Scene {
+  public:
+    Scene(std::string name, Engine& engine, int sortOrder);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Engine& GetEngine() const { return *engine_; }
+
+    // Creates an object in this scene; its Awake runs at once, its Start before its first frame.
+    template <class T, class... Args>
+    T& Create(Args&&... args) {
+        auto object = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *object;
+        Adopt(std::move(object));
+        return ref;
+    }
+    // Destroys the object at the end of the frame; its routines stop at once.
+    void Destroy(Behaviour& object);
+
+    // The first live object of type T, or null.
+    template <class T>
+    T* Find() const {
+        for (const auto& object : objects_) {
+            if (auto* found = dynamic_cast<T*>(object.get()); found && !object->destroyed_) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Behaviour>>& Objects() const { return objects_; }
+
+    ui::Canvas& Canvas() { return *canvas_; }
+    const std::shared_ptr<ui::Canvas>& CanvasPtr() { return canvas_; }
+    RoutineRunner& Routines() { return routines_; }
+    TweenRunner& Tweens() { return tweens_; }
+
+    // The frame, as the scene manager drives it.
+    bool HasPendingStarts() const;
+    void RunPendingStarts();
+    void UpdateObjects(double deltaSeconds);
+    void StepRoutinesAndTweens(double deltaSeconds);
+    void SweepDestroyed();
+
+  private:
+    void Adopt(std::unique_ptr<Behaviour> object);
+    void DestroyNow(Behaviour& object);
+
+    std::string name_;
+    Engine* engine_;
+    std::shared_ptr<ui::Canvas> canvas_;
+    // Declared before the objects so that routines, which may refer to objects, end first.
+    std::vector<std::unique_ptr<Behaviour>> objects_;
+    RoutineRunner routines_;
+    TweenRunner tweens_;
+};
+
+}  // namespace bs

@@ -1,0 +1,44 @@
+#pragma once
+// The script language of the scripted driver: one command a line, '#' starts a comment.
+//
+//   press N          place command N (battle command N in battle); N as in the id, 0 to 6
+//   click ID         any element by its id
+//   tap              the message window
+//   wait S           let S virtual seconds pass
+//   idle [S]         step until the game waits for input, at most S seconds (default 120)
+//   dump             print the state block
+//   expect REGEX     fail (exit status 3) unless the last dump matches
+//   screenshot FILE  render the frame to a PNG
+//   kill             end the process at once, with no save and no clean-up
+//   quit             end the run
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bs {
+
+enum class ScriptOp { Press, Click, Tap, Wait, Idle, Dump, Expect, Screenshot, Kill, Quit };
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Dump;
+    std::string argument;  // id, regex or file
+    double seconds = 0.0;  // wait and idle
+    int number = 0;        // press
+    int line = 0;          // 1-based line in the script
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    std::vector<std::string> errors;  // "line N: what is wrong"
+};
+
+// One line: a command, nothing (blank or comment), or an error.
+std::optional<ScriptCommand> ParseScriptLine(std::string_view line, int lineNumber,
+                                             std::string& error);
+ParsedScript ParseScript(std::string_view text);
+
+inline constexpr double kDefaultIdleSeconds = 120.0;
+
+}  // namespace bs

@@ -1,0 +1,184 @@
+#include "platform/script/script_driver.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <regex>
+
+#include "platform/clock.h"
+#include "platform/log.h"
+
+namespace bs {
+
+ScriptDriver::ScriptDriver(Engine& engine, std::ostream& out, std::ostream& err)
+    : engine_(engine), out_(out), err_(err) {}
+
+void ScriptDriver::Warn(const std::string& message) {
+    err_ << "warning: " << message << '\n';
+    err_.flush();
+}
+
+void ScriptDriver::WaitSeconds(double seconds) {
+    const auto frames =
+        static_cast<long long>(std::ceil(seconds / VirtualClock::kFrameSeconds - 1e-6));
+    for (long long i = 0; i < frames && !engine_.QuitRequested(); ++i) {
+        engine_.Frame();
+    }
+}
+
+bool ScriptDriver::Idle(double seconds) {
+    const auto limit =
+        static_cast<long long>(std::ceil(seconds / VirtualClock::kFrameSeconds - 1e-6));
+    for (long long i = 0; i < std::max(limit, 1LL) && !engine_.QuitRequested(); ++i) {
+        engine_.Frame();
+        if (engine_.IsQuiet()) {
+            return true;
+        }
+    }
+    return engine_.IsQuiet();
+}
+
+std::string ScriptDriver::Dump() {
+    lastDump_ = engine_.CollectState().Render();
+    dumped_ = true;
+    return lastDump_;
+}
+
+bool ScriptDriver::PressElement(const std::string& id) {
+    std::string reason;
+    if (!engine_.Press(id, &reason)) {
+        Warn("press on " + id + " ignored: " + reason);
+        return false;
+    }
+    return true;
+}
+
+ScriptDriver::Outcome ScriptDriver::Execute(const ScriptCommand& command) {
+    switch (command.op) {
+        case ScriptOp::Press: {
+            // In battle the battle commands are shown and the place commands are not.
+            const std::string battle = "battle.command." + std::to_string(command.number);
+            const std::string place = "place.command." + std::to_string(command.number);
+            ui::Element* inBattle = engine_.FindElement(battle);
+            PressElement(inBattle != nullptr && inBattle->IsShownInTree() ? battle : place);
+            break;
+        }
+        case ScriptOp::Click:
+            PressElement(command.argument);
+            break;
+        case ScriptOp::Tap:
+            PressElement("message.window");
+            break;
+        case ScriptOp::Wait:
+            WaitSeconds(command.seconds);
+            break;
+        case ScriptOp::Idle:
+            if (!Idle(command.seconds)) {
+                Warn("line " + std::to_string(command.line) + ": still busy after " +
+                     std::to_string(command.seconds) + " s");
+            }
+            break;
+        case ScriptOp::Dump:
+            out_ << Dump();
+            out_.flush();
+            break;
+        case ScriptOp::Expect: {
+            if (!dumped_) {
+                Dump();
+            }
+            std::regex pattern;
+            try {
+                pattern =
+                    std::regex(command.argument, std::regex::ECMAScript | std::regex::multiline);
+            } catch (const std::regex_error&) {
+                err_ << "line " << command.line << ": bad pattern: " << command.argument << '\n';
+                return Outcome::ExpectFailed;
+            }
+            if (!std::regex_search(lastDump_, pattern)) {
+                err_ << "line " << command.line << ": expect failed: " << command.argument << '\n'
+                     << lastDump_;
+                err_.flush();
+                return Outcome::ExpectFailed;
+            }
+            break;
+        }
+        case ScriptOp::Screenshot:
+            if (!engine_.Screenshot(command.argument)) {
+                Warn("screenshot " + command.argument + " failed");
+            }
+            break;
+        case ScriptOp::Kill:
+            // As when the system kills the app: nothing is saved or cleaned up.
+            out_.flush();
+            err_.flush();
+            std::fflush(nullptr);
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(137);
+        case ScriptOp::Quit:
+            return Outcome::Quit;
+    }
+    return engine_.QuitRequested() ? Outcome::Quit : Outcome::Continue;
+}
+
+int ScriptDriver::Run(const ParsedScript& script) {
+    if (!script.errors.empty()) {
+        for (const std::string& error : script.errors) {
+            err_ << error << '\n';
+        }
+        return kExitScriptError;
+    }
+    for (const ScriptCommand& command : script.commands) {
+        const Outcome outcome = Execute(command);
+        if (outcome == Outcome::ExpectFailed) {
+            return kExitExpectFailed;
+        }
+        if (outcome == Outcome::Quit) {
+            break;
+        }
+    }
+    return kExitOk;
+}
+
+int ScriptDriver::RunInteractive(std::istream& in) {
+    Idle(kDefaultIdleSeconds);
+    out_ << Dump() << ">\n";
+    out_.flush();
+    std::string line;
+    int lineNumber = 0;
+    int status = kExitOk;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        std::string error;
+        auto command = ParseScriptLine(line, lineNumber, error);
+        if (!command) {
+            if (!error.empty()) {
+                err_ << error << '\n';
+            }
+            out_ << Dump() << ">\n";
+            out_.flush();
+            continue;
+        }
+        const Outcome outcome = Execute(*command);
+        if (outcome == Outcome::Quit) {
+            break;
+        }
+        if (outcome == Outcome::ExpectFailed) {
+            status = kExitExpectFailed;
+        }
+        const ScriptOp op = command->op;
+        if (op == ScriptOp::Press || op == ScriptOp::Click || op == ScriptOp::Tap) {
+            Idle(kDefaultIdleSeconds);
+        }
+        if (op != ScriptOp::Dump) {
+            out_ << Dump();
+        }
+        out_ << ">\n";
+        out_.flush();
+    }
+    return status;
+}
+
+}  // namespace bs
