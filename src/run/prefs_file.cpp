@@ -271,9 +271,11 @@ bool PrefsFile::WriteFileAtomically(const std::string& text) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);  // a failure shows in the open below
 
-    // O_NOFOLLOW: a link planted at the temporary name must not redirect the save elsewhere.
+    // A fresh file every time: whatever sits at the temporary name (a leftover, a planted link)
+    // is removed, and O_EXCL with O_NOFOLLOW makes sure the save goes into a file of our own.
+    ::unlink(tempPath_.c_str());
     FileDescriptor fd(
-        ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+        ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!fd.Valid()) {
         int error = errno;
         // Not ours to remove when the open failed (it may be a folder or a link).
@@ -281,7 +283,7 @@ bool PrefsFile::WriteFileAtomically(const std::string& text) {
                    ": " + Reason(error) + "); the previous save is kept");
         return false;
     }
-    // The mode given to open is narrowed by the umask and ignored for an existing file.
+    // The mode given to open is narrowed by the umask.
     if (::fchmod(fd.Get(), 0600) != 0) {
         return fail("set permissions", errno);
     }
