@@ -169,7 +169,8 @@ RoutineHandle RoutineRunner::Start(const void* owner, Routine routine) {
         status->finished = true;
         return RoutineHandle(status);
     }
-    entries_.push_back(std::make_unique<Entry>(Entry{owner, std::move(routine), status}));
+    entries_.push_back(
+        std::make_unique<Entry>(Entry{owner, std::move(routine), status, false, steps_}));
     Entry* entry = entries_.back().get();
     ++depth_;
     bool finished = false;
@@ -228,27 +229,36 @@ void RoutineRunner::StopEverything() {
 
 void RoutineRunner::Step(double deltaSeconds) {
     resumedLastStep_ = 0;
+    // A routine started since the last step has already run up to its first wait; its waits
+    // count from the next step, as a frame's routines run after its updates.
+    const std::uint64_t bornBefore = steps_++;
     const std::size_t count = entries_.size();
     ++depth_;
-    try {
-        for (std::size_t i = 0; i < count; ++i) {
-            Entry* entry = entries_[i].get();
-            if (entry->stopped) {
-                continue;
-            }
-            const std::uint64_t before = entry->routine.ResumeCount();
-            const bool finished = entry->routine.Step(deltaSeconds);
-            if (finished) {
-                entry->stopped = true;
-                entry->status->finished = true;
-                ++resumedLastStep_;
-            } else if (entry->routine.ResumeCount() != before) {
-                ++resumedLastStep_;
-            }
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry* entry = entries_[i].get();
+        if (entry->stopped || entry->bornAt == bornBefore) {
+            continue;
         }
-    } catch (...) {
-        --depth_;
-        throw;
+        const std::uint64_t before = entry->routine.ResumeCount();
+        bool finished = false;
+        try {
+            finished = entry->routine.Step(deltaSeconds);
+        } catch (...) {
+            entry->stopped = true;
+            entry->status->finished = true;
+            --depth_;
+            if (depth_ == 0) {
+                Sweep();
+            }
+            throw;
+        }
+        if (finished) {
+            entry->stopped = true;
+            entry->status->finished = true;
+            ++resumedLastStep_;
+        } else if (entry->routine.ResumeCount() != before) {
+            ++resumedLastStep_;
+        }
     }
     --depth_;
     if (depth_ == 0) {

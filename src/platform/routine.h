@@ -146,12 +146,14 @@ class RoutineRunner {
         Routine routine;
         std::shared_ptr<RoutineStatus> status;
         bool stopped = false;
+        std::uint64_t bornAt = 0;  // the step count when it was started
     };
     void Sweep();
 
     std::vector<std::unique_ptr<Entry>> entries_;
     int depth_ = 0;  // > 0 while stepping: removal is deferred to the sweep
     int resumedLastStep_ = 0;
+    std::uint64_t steps_ = 0;
 };
 
 }  // namespace bs

@@ -7,7 +7,7 @@
 namespace bs {
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(&engine), persistent_(std::make_unique<Scene>("Persistent", engine, 1000)) {}
+    : engine_(&engine), persistent_(std::make_unique<Scene>("Persistent", engine, -1)) {}
 
 SceneManager::~SceneManager() {
     Shutdown();

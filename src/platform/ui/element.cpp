@@ -127,7 +127,15 @@ float Text::ResolvedSize(const FontMetrics& metrics) const {
     if (!bestFit) {
         return style.size;
     }
-    return BestFitSize(metrics, text_, style, {rect.w, rect.h}, minSize, maxSize);
+    FitCache& f = fit_;
+    if (f.metrics != &metrics || f.text != text_ || f.fontKey != style.fontKey || f.w != rect.w ||
+        f.h != rect.h || f.minSize != minSize || f.maxSize != maxSize ||
+        f.lineSpacing != style.lineSpacing || f.wrap != style.wrap) {
+        f = FitCache{&metrics, text_,   style.fontKey,     rect.w,     rect.h,
+                     minSize,  maxSize, style.lineSpacing, style.wrap, 0.0f};
+        f.size = BestFitSize(metrics, text_, style, {rect.w, rect.h}, minSize, maxSize);
+    }
+    return f.size;
 }
 
 Button::Button(std::string id, Rect r, std::string label) : Element(id, r) {

@@ -126,6 +126,16 @@ class Text : public Element {
 
   private:
     std::string text_;
+    // Best fit is a search over sizes; it is redone only when what it depends on changes.
+    struct FitCache {
+        const FontMetrics* metrics = nullptr;
+        std::string text;
+        std::string fontKey;
+        float w = -1, h = -1, minSize = 0, maxSize = 0, lineSpacing = 0;
+        bool wrap = false;
+        float size = 0;
+    };
+    mutable FitCache fit_;
 };
 
 class Button : public Element {

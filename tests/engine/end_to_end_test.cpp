@@ -1,0 +1,75 @@
+// Runs the real program headless on scripts and checks what it prints and how it ends.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/headless_world.h"
+
+namespace bs {
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+};
+
+ProgramRun RunScript(const std::string& script, const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "script.txt";
+    std::ofstream(file) << script;
+    const std::string command = std::string(BLOODSPIRE_BINARY) +
+                                " --headless --seed 7 --data-dir " + (folder / "data").string() +
+                                " --script " + file.string() + " 2>/dev/null";
+    ProgramRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        run.out.append(buffer.data(), n);
+    }
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+class EndToEndTest : public ::testing::Test {
+  protected:
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder = test::MakeTempFolder("bloodspire-e2e");
+};
+
+TEST_F(EndToEndTest, TheTitleFadesIntoMainAndPrintsTheState) {
+    const ProgramRun run = RunScript(
+        "idle\n"
+        "dump\n"
+        "expect ^scene: Title$\n"
+        "click title.start\n"
+        "idle\n"
+        "dump\n"
+        "expect ^scene: Main$\n",
+        folder);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("button: title.start | "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("scene: Main\n"), std::string::npos) << run.out;
+}
+
+TEST_F(EndToEndTest, AFailingExpectEndsWithStatusThree) {
+    const ProgramRun run = RunScript("idle\nexpect ^scene: Nowhere$\n", folder);
+    EXPECT_EQ(run.status, 3);
+}
+
+TEST_F(EndToEndTest, KillEndsAtOnce) {
+    const ProgramRun run = RunScript("dump\nkill\ndump\n", folder);
+    EXPECT_EQ(run.status, 128 + SIGKILL);
+    EXPECT_EQ(run.out.find("scene:"), run.out.rfind("scene:"));  // only the first dump
+}
+
+}  // namespace
+}  // namespace bs
