@@ -16,8 +16,30 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+// The cell as shown in a problem line: quoted, with line breaks and tabs spelled out so that the
+// line stays one line, and cut short when long.
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    constexpr std::size_t kLongest = 40;
+    std::string shown = "\"";
+    for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
+        switch (text[i]) {
+            case '\n':
+                shown += "\\n";
+                break;
+            case '\r':
+                shown += "\\r";
+                break;
+            case '\t':
+                shown += "\\t";
+                break;
+            default:
+                shown += text[i];
+        }
+    }
+    if (text.size() > kLongest) {
+        shown += "...";
+    }
+    return shown + "\"";
 }
 
 template <typename T>

@@ -1,0 +1,46 @@
+#include "check_runner.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "data/master_data.h"
+
+namespace bs::content_check {
+
+std::vector<Problem> RunChecks(const Context& context, const std::vector<std::string>* only) {
+    std::vector<Problem> problems;
+    for (const RegisteredCheck& entry : RegisteredChecks()) {
+        if (only && std::find(only->begin(), only->end(), entry.name) == only->end()) {
+            continue;
+        }
+        entry.check(context, problems);
+    }
+    return problems;
+}
+
+std::vector<Problem> CheckContent(const std::filesystem::path& contentDir) {
+    std::vector<Problem> problems;
+    const std::filesystem::path tables = contentDir / "tables";
+    std::error_code error;
+    if (!std::filesystem::is_directory(tables, error)) {
+        problems.push_back({"tables", 0, "", "folder is missing (" + tables.string() + ")"});
+        const std::vector<Problem> more = RunChecks(Context{contentDir, nullptr});
+        problems.insert(problems.end(), more.begin(), more.end());
+        return problems;
+    }
+    MasterData data;
+    for (DataProblem& loaded : data.LoadFolder(tables)) {
+        problems.push_back(
+            {std::move(loaded.file), loaded.row, std::move(loaded.column), std::move(loaded.what)});
+    }
+    const std::vector<Problem> more = RunChecks(Context{contentDir, &data});
+    problems.insert(problems.end(), more.begin(), more.end());
+    return problems;
+}
+
+std::string FormatProblem(const Problem& problem) {
+    return problem.file + ":" + std::to_string(problem.row) + ":" + problem.column + ": " +
+           problem.what;
+}
+
+}  // namespace bs::content_check
