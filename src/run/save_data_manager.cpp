@@ -1,0 +1,57 @@
+#include "run/save_data_manager.h"
+
+#include "run/save_codec.h"
+#include "run/save_store.h"
+
+namespace bs {
+
+void SaveDataManager::SetKeyBool(SaveKey key, bool flag) {
+    SaveStore().PutBool(SaveKeyName(key), flag);
+}
+
+void SaveDataManager::SetKeyValue(SaveKey key, int value) {
+    SaveStore().PutInt(SaveKeyName(key), value);
+}
+
+void SaveDataManager::SetKeyValue(SaveKey key, float value) {
+    SaveStore().PutFloat(SaveKeyName(key), value);
+}
+
+void SaveDataManager::SetKeyValue(std::string_view key, int value) {
+    SaveStore().PutInt(key, value);
+}
+
+void SaveDataManager::SetKeyString(SaveKey key, std::string_view data) {
+    SaveStore().PutText(SaveKeyName(key), data);
+}
+
+bool SaveDataManager::GetKeyBool(SaveKey key, bool flag) {
+    return SaveStore().ReadBool(SaveKeyName(key), flag);
+}
+
+int SaveDataManager::GetKeyValue(SaveKey key, int value) {
+    return SaveStore().ReadInt(SaveKeyName(key), value);
+}
+
+float SaveDataManager::GetKeyValue(SaveKey key, float value) {
+    return SaveStore().ReadFloat(SaveKeyName(key), value);
+}
+
+std::string SaveDataManager::GetKeyString(SaveKey key, std::string_view defaultData) {
+    return SaveStore().ReadText(SaveKeyName(key), defaultData);
+}
+
+void SaveDataManager::SetIntListData(std::string_view listString, std::vector<int>& list) {
+    list = save_codec::DecodeIntList(listString);
+}
+
+bool SaveDataManager::Flush() {
+    return SaveStore().Flush();
+}
+
+void SaveDataManager::SaveGemAndFlush(int currentGem) {
+    SetKeyValue(SaveKey::CurrentGem, currentGem);
+    Flush();
+}
+
+}  // namespace bs
