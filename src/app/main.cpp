@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/script/script_driver.h"
+#include "run/save_store.h"
 
 #ifdef BLOODSPIRE_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
             bs::log::SetMinimumLevel(bs::log::Level::Warning);
         }
         bs::Random::Shared().Seed(options.seed.value_or(std::random_device{}()));
+        // The save is readable from the first object's creation on.
+        bs::OpenSaveStore(device.dataFolder);
         const int status = options.headless ? RunHeadless(options, std::move(device))
                                             : RunWindowed(options, std::move(device));
         bs::log::CloseFile();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "run/save_store.h"
+
 namespace bs::test {
 
 std::filesystem::path MakeTempFolder(const std::string& prefix) {
@@ -24,11 +26,13 @@ HeadlessWorld::HeadlessWorld()
     device.dataFolder = dataFolder_;
     device.contentFolder = BLOODSPIRE_CONTENT_DIR;
     device.assetFolder = BLOODSPIRE_ASSET_DIR;
+    OpenSaveStore(dataFolder_, PrefsFile::Durability::Unsynced);
     engine_ = std::make_unique<Engine>(device, *backend_, std::make_unique<VirtualClock>());
 }
 
 HeadlessWorld::~HeadlessWorld() {
     engine_.reset();
+    CloseSaveStore();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
 }
