@@ -1,0 +1,195 @@
+#include "asset_sink.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "png_file.h"
+#include "wav_file.h"
+
+namespace bs::assets {
+namespace {
+
+constexpr const char* kManifest = "manifest.txt";
+
+bool IsSafeRelativePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (!IsSafeResourceName(path.substr(start, end - start))) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsSafeResourceName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+AssetSink::AssetSink(std::filesystem::path root) : root_(std::move(root)) {}
+
+void AssetSink::WritePng(const std::string& path, const Image& image) {
+    const std::string relative = path + ".png";
+    if (Has(relative)) {
+        return;
+    }
+    const auto bytes = EncodePng(image);
+    if (bytes.empty()) {
+        std::fprintf(stderr, "asset_gen: PNG encoding failed for %s\n", relative.c_str());
+        failed_ = true;
+        return;
+    }
+    WriteBytes(relative, bytes);
+    if (sheets_) {
+        const std::string group = path.substr(0, path.rfind('/'));
+        sheetImages_[group].push_back(image);
+    }
+}
+
+void AssetSink::WriteWav(const std::string& path, const std::vector<float>& samples) {
+    const std::string relative = path + ".wav";
+    if (!Has(relative)) {
+        WriteBytes(relative, EncodeWav(samples));
+    }
+}
+
+bool AssetSink::Has(const std::string& pathWithExtension) const {
+    return entries_.count(pathWithExtension) > 0;
+}
+
+void AssetSink::EnableSheets(std::filesystem::path folder) {
+    sheets_ = true;
+    sheetFolder_ = std::move(folder);
+}
+
+void AssetSink::WriteBytes(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
+    if (!IsSafeRelativePath(relative)) {
+        std::fprintf(stderr, "asset_gen: refusing unsafe path %s\n", relative.c_str());
+        failed_ = true;
+        return;
+    }
+    const std::filesystem::path full = root_ / relative;
+    std::error_code ec;
+    std::filesystem::create_directories(full.parent_path(), ec);
+    std::ofstream out(full, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "asset_gen: cannot write %s\n", full.string().c_str());
+        failed_ = true;
+        return;
+    }
+    Entry entry;
+    entry.size = bytes.size();
+    entry.crc =
+        static_cast<std::uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
+    entries_[relative] = entry;
+}
+
+void AssetSink::RemoveStaleFiles() {
+    std::ifstream in(root_ / kManifest);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string path;
+        fields >> path;
+        // Only files this generator listed itself, inside the output folder, are ever removed.
+        if (!IsSafeRelativePath(path) || entries_.count(path) > 0) {
+            continue;
+        }
+        std::error_code ec;
+        const std::filesystem::path stale = root_ / path;
+        if (std::filesystem::is_regular_file(stale, ec)) {
+            std::filesystem::remove(stale, ec);
+        }
+    }
+}
+
+bool AssetSink::Finish() {
+    RemoveStaleFiles();
+    std::ostringstream text;
+    for (const auto& [path, entry] : entries_) {
+        char crc[16];
+        std::snprintf(crc, sizeof crc, "%08x", entry.crc);
+        text << path << ' ' << entry.size << ' ' << crc << '\n';
+    }
+    // The manifest is written last and by rename, so an interrupted run leaves none and the build
+    // runs the generator again.
+    const std::filesystem::path temp = root_ / "manifest.txt.tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text.str();
+        if (!out) {
+            std::fprintf(stderr, "asset_gen: cannot write the manifest\n");
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, root_ / kManifest, ec);
+    if (ec) {
+        std::fprintf(stderr, "asset_gen: cannot write the manifest: %s\n", ec.message().c_str());
+        return false;
+    }
+    if (sheets_) {
+        WriteSheets();
+    }
+    return !failed_;
+}
+
+void AssetSink::WriteSheets() {
+    std::error_code ec;
+    std::filesystem::create_directories(sheetFolder_, ec);
+    for (const auto& [group, images] : sheetImages_) {
+        int cell = 0;
+        for (const auto& image : images) {
+            cell = std::max({cell, image.Width(), image.Height()});
+        }
+        // Small pictures are shown enlarged, as the game shows them.
+        const int scale = std::clamp(240 / std::max(cell, 1), 1, 4);
+        const int pitch = std::min(cell * scale, 400) + 4;
+        const int columns = std::max(1, std::min(static_cast<int>(images.size()), 1600 / pitch));
+        const int rows = (static_cast<int>(images.size()) + columns - 1) / columns;
+        Image sheet(columns * pitch, rows * pitch);
+        sheet.Fill({48, 44, 56, 255});
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            const int x = static_cast<int>(i) % columns * pitch + 2;
+            const int y = static_cast<int>(i) / columns * pitch + 2;
+            const Image& image = images[i];
+            const int s = image.Width() * scale > 400 ? 1 : scale;
+            const Image big = s > 1 ? image.Scaled(s) : image;
+            for (int j = 0; j < std::min(big.Height(), pitch - 4); ++j) {
+                for (int k = 0; k < std::min(big.Width(), pitch - 4); ++k) {
+                    sheet.Blend(x + k, y + j, big.Get(k, j));
+                }
+            }
+        }
+        std::string name = group;
+        std::replace(name.begin(), name.end(), '/', '_');
+        const auto bytes = EncodePng(sheet);
+        std::ofstream out(sheetFolder_ / (name + ".png"), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+}
+
+}  // namespace bs::assets

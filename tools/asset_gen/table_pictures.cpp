@@ -1,0 +1,175 @@
+#include "table_pictures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+#include "csv_table.h"
+#include "equip_icons.h"
+#include "item_icons.h"
+#include "monster_painter.h"
+
+namespace bs::assets {
+namespace {
+
+std::optional<CsvTable> LoadTable(const std::string& contentDir, const char* name) {
+    const std::string path = contentDir + "/tables/" + name + ".csv";
+    auto table = CsvTable::Load(path);
+    if (!table) {
+        std::fprintf(stderr, "asset_gen: %s not found; its pictures are skipped\n", path.c_str());
+    }
+    return table;
+}
+
+// Checks a picture name cell; names that could leave the picture folder are refused.
+bool UsableName(std::string_view name, const char* table, std::size_t row) {
+    if (name.empty()) {
+        return false;
+    }
+    if (!IsSafeResourceName(name)) {
+        // Rows count from 1 after the header, as a spreadsheet shows them.
+        std::fprintf(stderr, "asset_gen: %s row %zu: picture name \"%.*s\" is not a file name\n",
+                     table, row + 1, static_cast<int>(name.size()), name.data());
+        return false;
+    }
+    return true;
+}
+
+std::string Hint(const CsvTable& t, std::size_t row, std::string_view image,
+                 std::initializer_list<const char*> columns) {
+    std::string hint(image);
+    for (const char* column : columns) {
+        hint += ' ';
+        hint += t.Cell(row, column);
+    }
+    return hint;
+}
+
+int Monsters(const std::string& contentDir, AssetSink& sink) {
+    const auto table = LoadTable(contentDir, "Entity_EnemyData");
+    if (!table) {
+        return 0;
+    }
+    int skipped = 0;
+    for (std::size_t row = 0; row < table->RowCount(); ++row) {
+        const std::string_view image = table->Cell(row, "EnemyImg");
+        if (!UsableName(image, "Entity_EnemyData", row)) {
+            skipped += !image.empty();
+            continue;
+        }
+        MonsterSpec spec;
+        spec.id = table->IntCell(row, "EnemyID", static_cast<int>(row) + 1);
+        spec.attribute = table->IntCell(row, "EnemyAtt", 0);
+        spec.hint = Hint(*table, row, image, {"EnemyNameEn"});
+        // When rows share a picture the first row's creature is kept, as lookups keep the first.
+        sink.WritePng("Images/Monster/" + std::string(image), PaintMonster(spec));
+    }
+    return skipped;
+}
+
+int Items(const std::string& contentDir, AssetSink& sink) {
+    const auto table = LoadTable(contentDir, "Entity_ItemData");
+    if (!table) {
+        return 0;
+    }
+    int skipped = 0;
+    for (std::size_t row = 0; row < table->RowCount(); ++row) {
+        const std::string_view image = table->Cell(row, "ItemImage");
+        if (!UsableName(image, "Entity_ItemData", row)) {
+            skipped += !image.empty();
+            continue;
+        }
+        ItemSpec spec;
+        spec.id = table->IntCell(row, "ItemID", static_cast<int>(row) + 1);
+        spec.effectType = table->IntCell(row, "ItemType", 0);
+        spec.rarity = table->IntCell(row, "ItemRare", 1);
+        spec.hint = Hint(*table, row, image, {"ItemNameEn"});
+        sink.WritePng("Images/Item/" + std::string(image), PaintItem(spec));
+    }
+    return skipped;
+}
+
+// Action kinds by id, so that a weapon can look like what it does.
+std::map<int, int> ActionTypes(const std::string& contentDir) {
+    std::map<int, int> types;
+    const auto path = contentDir + "/tables/Entity_ActionData.csv";
+    if (const auto table = CsvTable::Load(path)) {
+        for (std::size_t row = 0; row < table->RowCount(); ++row) {
+            types.emplace(table->IntCell(row, "ActionId", 0), table->IntCell(row, "ActType", 0));
+        }
+    }
+    return types;
+}
+
+int Equipment(const std::string& contentDir, AssetSink& sink) {
+    const auto table = LoadTable(contentDir, "Entity_EquipList");
+    if (!table) {
+        return 0;
+    }
+    const auto actionTypes = ActionTypes(contentDir);
+    int skipped = 0;
+    for (std::size_t row = 0; row < table->RowCount(); ++row) {
+        const std::string_view image = table->Cell(row, "EquipImage");
+        if (!UsableName(image, "Entity_EquipList", row)) {
+            skipped += !image.empty();
+            continue;
+        }
+        EquipSpec spec;
+        spec.id = table->IntCell(row, "EquipID", static_cast<int>(row) + 1);
+        spec.handType = table->IntCell(row, "HandType", 1);
+        spec.attribute = table->IntCell(row, "Attr", 0);
+        spec.rarity = table->IntCell(row, "EquipRare", 1);
+        const auto action = actionTypes.find(table->IntCell(row, "EquipSkill1", 0));
+        spec.actionType = action == actionTypes.end() ? 0 : action->second;
+        spec.hint = Hint(*table, row, image, {"EquipNameEn", "EquipPart"});
+        sink.WritePng("Images/Equip/" + std::string(image), PaintEquip(spec));
+    }
+    return skipped;
+}
+
+int Materials(const std::string& contentDir, AssetSink& sink) {
+    const auto table = LoadTable(contentDir, "Entity_MaterialData");
+    if (!table) {
+        return 0;
+    }
+    int skipped = 0;
+    for (std::size_t row = 0; row < table->RowCount(); ++row) {
+        const std::string_view image = table->Cell(row, "Image");
+        if (!UsableName(image, "Entity_MaterialData", row)) {
+            skipped += !image.empty();
+            continue;
+        }
+        MaterialSpec spec;
+        spec.id = table->IntCell(row, "ID", static_cast<int>(row) + 1);
+        spec.hint = Hint(*table, row, image, {"NameEn"});
+        sink.WritePng("Images/Material/" + std::string(image), PaintMaterial(spec));
+    }
+    return skipped;
+}
+
+}  // namespace
+
+int WriteTablePictures(const std::string& contentDir, AssetSink& sink) {
+    return Monsters(contentDir, sink) + Items(contentDir, sink) + Equipment(contentDir, sink) +
+           Materials(contentDir, sink);
+}
+
+ActionNeeds ReadActionNeeds(const std::string& contentDir) {
+    ActionNeeds needs;
+    const auto table = CsvTable::Load(contentDir + "/tables/Entity_ActionData.csv");
+    if (!table) {
+        return needs;
+    }
+    for (std::size_t row = 0; row < table->RowCount(); ++row) {
+        needs.maxActionType = std::max(needs.maxActionType, table->IntCell(row, "ActType", 0));
+        needs.maxEffect = std::max({needs.maxEffect, table->IntCell(row, "ActAnim1", 0),
+                                    table->IntCell(row, "ActAnim2", 0)});
+    }
+    // A table with absurd numbers must not make the generator draw without end.
+    needs.maxActionType = std::min(needs.maxActionType, 64);
+    needs.maxEffect = std::min(needs.maxEffect, 200);
+    return needs;
+}
+
+}  // namespace bs::assets
