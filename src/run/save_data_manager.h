@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "run/save_key.h"
+#include "shell/clip.h"
+#include "shell/language.h"
 #include "run/singleton.h"
 
 namespace bs {
@@ -31,6 +33,17 @@ class SaveDataManager : public Singleton<SaveDataManager> {
 
     // Writes CurrentGem and flushes at once.
     static void SaveGemAndFlush(int currentGem);
+
+    // Settings, volumes, language and paused music (defined with the shell's managers in
+    // run/save_data_settings.cpp).
+    static void SaveConfig();
+    static void LoadConfig();
+    static void SaveConfigSound();
+    static void LoadConfigSound(class SoundManager& soundManager);
+    static Language LoadLanguage();
+    static void SaveLanguage(Language language);
+    static void SaveSoundBGMClip(Clip clip);
+    static Clip LoadSoundBGMClip();
 };
 
 }  // namespace bs
