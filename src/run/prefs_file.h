@@ -29,6 +29,11 @@ class PrefsFile {
 
     // Nothing is read until the first operation.
     explicit PrefsFile(std::filesystem::path folder, Durability durability = Durability::Synced);
+    // One store per file: a copy would write its own stale table over the other's.
+    PrefsFile(const PrefsFile&) = delete;
+    PrefsFile& operator=(const PrefsFile&) = delete;
+    PrefsFile(PrefsFile&&) = default;
+    PrefsFile& operator=(PrefsFile&&) = default;
 
     bool HasEntry(std::string_view key);
 
