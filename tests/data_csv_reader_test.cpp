@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "data/csv_reader.h"
+#include "data/entity_equip_list.h"
+#include "data/table_loader.h"
 
 namespace bs {
 namespace {
@@ -121,6 +124,67 @@ TEST(CsvReader, ReportsEveryFaultNotJustTheFirst) {
     EXPECT_EQ(document.errors[1].row, 1);
     EXPECT_EQ(document.errors[1].column, 2);
     EXPECT_EQ(document.errors[2].row, 2);
+}
+
+// Whatever a quoting writer produces, the reader gives back (line breaks in a field as LF).
+TEST(CsvReader, ReadsBackWhatAQuotingWriterWrites) {
+    std::mt19937 random(20240601);
+    const std::vector<std::string> pieces = {"a",  "Z",  "0",    " ",  ",",
+                                             "\"", "\n", "\r\n", "名", "한"};
+    const auto pick = [&](int below) { return static_cast<int>(random() % below); };
+    for (int round = 0; round < 400; ++round) {
+        Records expected;
+        std::string text = pick(4) == 0 ? "\xEF\xBB\xBF" : "";
+        const int recordCount = 1 + pick(4);
+        for (int r = 0; r < recordCount; ++r) {
+            std::vector<std::string> fields;
+            const int fieldCount = 1 + pick(4);
+            for (int f = 0; f < fieldCount; ++f) {
+                std::string field;
+                std::string written;
+                for (int k = pick(6); k > 0; --k) {
+                    const std::string& piece = pieces[static_cast<size_t>(pick(10))];
+                    written += piece == "\"" ? "\"\"" : piece;
+                    field += piece == "\r\n" ? "\n" : piece;
+                }
+                const bool needsQuotes = written.find_first_of(",\"\r\n") != std::string::npos ||
+                                         (fieldCount == 1 && field.empty());
+                text += (f > 0 ? "," : "") +
+                        (needsQuotes || pick(3) == 0 ? "\"" + written + "\"" : written);
+                fields.push_back(field);
+            }
+            text += pick(2) == 0 ? "\n" : "\r\n";
+            expected.push_back(fields);
+        }
+        const CsvDocument document = CsvReader::Parse(text);
+        ASSERT_EQ(FieldsOf(document), expected) << "round " << round << ": " << text;
+        ASSERT_TRUE(document.errors.empty()) << "round " << round << ": " << text;
+    }
+}
+
+// Broken text of any shape is read to the end, and every fault points into the text read.
+TEST(CsvReader, GarbageNeverBreaksTheReaderOrTheLoader) {
+    std::mt19937 random(99);
+    const std::string bytes = "a1,\"\n\r \xff\xc3\xa9-.";
+    const std::string header = "EquipID,EquipNameEn,HandType,EquipAtk\n";
+    for (int round = 0; round < 400; ++round) {
+        std::string text = round % 2 == 0 ? header : "";
+        for (int k = static_cast<int>(random() % 60); k > 0; --k) {
+            text += bytes[random() % bytes.size()];
+        }
+        const CsvDocument document = CsvReader::Parse(text);
+        for (const CsvError& error : document.errors) {
+            EXPECT_GE(error.row, 0);
+            EXPECT_LE(error.row, static_cast<int>(document.records.size()));
+            EXPECT_GE(error.column, 1);
+            EXPECT_GE(error.line, 1);
+        }
+        const auto loaded = LoadTableFromDocument(Entity_EquipList::Schema(), document);
+        EXPECT_EQ(loaded.rows.size(), document.records.empty() ? 0 : document.records.size() - 1);
+        for (const DataProblem& problem : loaded.problems) {
+            EXPECT_EQ(problem.ToString().find('\n'), std::string::npos) << problem.ToString();
+        }
+    }
 }
 
 TEST(CsvReader, ParseFileAnswersNoneForAMissingFile) {

@@ -17,4 +17,8 @@ struct DataProblem {
     bool operator==(const DataProblem&) const = default;
 };
 
+// "file:row:column: what" on one line: line breaks in any part are written as \n and \r.
+std::string FormatProblemLine(const std::string& file, int row, const std::string& column,
+                              const std::string& what);
+
 }  // namespace bs

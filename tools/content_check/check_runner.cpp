@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "data/data_problem.h"
 #include "data/master_data.h"
 
 namespace bs::content_check {
@@ -39,8 +40,7 @@ std::vector<Problem> CheckContent(const std::filesystem::path& contentDir) {
 }
 
 std::string FormatProblem(const Problem& problem) {
-    return problem.file + ":" + std::to_string(problem.row) + ":" + problem.column + ": " +
-           problem.what;
+    return FormatProblemLine(problem.file, problem.row, problem.column, problem.what);
 }
 
 }  // namespace bs::content_check

@@ -26,7 +26,7 @@ std::vector<Problem> RunChecks(const Context& context,
 // check. A missing tables folder is one problem, and the checks then see no data.
 std::vector<Problem> CheckContent(const std::filesystem::path& contentDir);
 
-// "file:row:column: what".
+// "file:row:column: what", always one line.
 std::string FormatProblem(const Problem& problem);
 
 }  // namespace bs::content_check
