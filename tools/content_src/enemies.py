@@ -1,0 +1,108 @@
+"""Enemies and their skills (numbers; the texts are in enemy_texts.py).
+
+Enemy row i holds EnemyID i + 1 for the monster book, so ids 1..35 come first in order;
+the scripted first battle's enemy 700 follows.  Floors 2-9 meet 1-4 (rare 5) in the
+corridors, floors 10-19 meet 11-14 (rare 15), 20-29 meet 21-24 (rare 25), 30-39 meet
+31-34 (rare 35); a room battle fights the enemy whose id is the floor, so 6-9, 16-19 and
+26-29 are met only behind doors and 10, 20, 30 are the floor guardians.
+
+Skill slots: (repeat, turn, skill id); repeat 0 reserves once on that turn, 1 on every
+multiple of it.  Drops: (id, percent).
+"""
+
+NONE, LIGHT, DARK, FIRE, ICE, EARTH, WIND = range(7)
+
+
+def M(id, att, hp, atk, df, mag, agi, blood, wise=1, runway=0, heal=0, spell=0, poison=0,
+      paralysis=0, petro=0, bleed=0, curse=0, skills=(), gem=0, item=(0, 0), equip=(0, 0),
+      material=(0, 0)):
+    sk = list(skills) + [(0, 0, 0)] * (3 - len(skills))
+    return dict(id=id, att=att, hp=hp, atk=atk, df=df, mag=mag, agi=agi, blood=blood, wise=wise,
+                runway=runway, heal=heal, spell=spell, poison=poison, paralysis=paralysis,
+                petro=petro, bleed=bleed, curse=curse, skills=sk, gem=gem, item=item,
+                equip=equip, material=material)
+
+
+ENEMIES = [
+    # Floors 2-9.
+    M(1, NONE, 34, 27, 1, 3, 4, 10, runway=3, poison=8, item=(1, 12), material=(1, 10)),
+    M(2, DARK, 28, 26, 0, 6, 7, 11, bleed=10, item=(1, 8), material=(2, 15)),
+    M(3, DARK, 46, 29, 3, 4, 2, 13, equip=(5020, 4), material=(3, 10)),
+    M(4, ICE, 40, 25, 5, 9, 0, 13, spell=15, poison=15, item=(4, 10), material=(4, 12)),
+    M(5, EARTH, 60, 26, 7, 8, 8, 60, runway=20, gem=3, item=(28, 20), equip=(15020, 10)),
+    M(6, DARK, 70, 30, 4, 4, 3, 22, wise=2, heal=10, poison=15, item=(4, 15), material=(3, 10)),
+    M(7, EARTH, 64, 29, 8, 6, 3, 24, petro=6, item=(5, 15), material=(6, 10)),
+    M(8, FIRE, 52, 26, 3, 16, 7, 24, spell=30, skills=[(1, 4, 4)], item=(19, 12), material=(7, 10)),
+    M(9, NONE, 90, 32, 6, 4, 3, 30, skills=[(1, 3, 1)], equip=(10020, 6), material=(3, 15)),
+    M(10, EARTH, 170, 34, 6, 18, 4, 200, wise=2, heal=8, skills=[(1, 3, 2), (0, 5, 3)], gem=5,
+      item=(3, 20), equip=(1030, 30), material=(16, 20)),
+    # Floors 10-19.
+    M(11, NONE, 80, 37, 7, 5, 4, 30, bleed=10, equip=(3010, 6), material=(9, 12)),
+    M(12, DARK, 58, 34, 3, 8, 10, 28, poison=20, item=(4, 15), material=(5, 15)),
+    M(13, EARTH, 95, 35, 11, 6, 2, 34, petro=7, skills=[(1, 4, 1)], item=(5, 15), material=(6, 12)),
+    M(14, FIRE, 54, 28, 2, 22, 9, 32, spell=45, item=(19, 15), material=(7, 12)),
+    M(15, LIGHT, 110, 30, 12, 18, 10, 150, runway=25, spell=20, gem=5, item=(29, 20),
+      equip=(15070, 10)),
+    M(16, DARK, 125, 41, 9, 10, 4, 46, wise=2, heal=10, curse=3, skills=[(1, 5, 6)],
+      equip=(1020, 6), item=(6, 6)),
+    M(17, ICE, 100, 33, 4, 26, 8, 46, spell=40, paralysis=10, skills=[(1, 4, 5)], item=(17, 15),
+      material=(8, 10)),
+    M(18, EARTH, 145, 43, 8, 4, 5, 48, bleed=15, skills=[(1, 4, 10)], item=(2, 12),
+      material=(1, 15)),
+    M(19, WIND, 110, 41, 6, 6, 12, 50, bleed=20, skills=[(1, 5, 10)], equip=(12040, 5),
+      material=(1, 15)),
+    M(20, WIND, 320, 47, 9, 30, 6, 600, wise=3, heal=10, paralysis=10,
+      skills=[(0, 8, 9), (1, 4, 7), (1, 3, 8)], gem=8, item=(3, 25), equip=(10050, 30),
+      material=(16, 15)),
+    # Floors 20-29.
+    M(21, FIRE, 140, 45, 11, 6, 5, 60, bleed=8, equip=(4020, 5), material=(7, 12)),
+    M(22, EARTH, 155, 46, 12, 14, 4, 64, poison=20, item=(4, 15), material=(6, 12)),
+    M(23, DARK, 110, 40, 5, 32, 10, 62, spell=40, curse=4, item=(6, 12), material=(8, 15)),
+    M(24, NONE, 175, 48, 9, 6, 3, 68, paralysis=10, bleed=10, skills=[(1, 3, 12)], item=(26, 8),
+      material=(10, 12)),
+    M(25, EARTH, 200, 40, 15, 14, 12, 300, runway=25, gem=8, item=(28, 25), equip=(2030, 10)),
+    M(26, DARK, 210, 54, 13, 20, 5, 84, curse=5, skills=[(1, 4, 11)], equip=(11050, 5),
+      material=(8, 12)),
+    M(27, FIRE, 180, 50, 10, 34, 7, 84, spell=30, skills=[(1, 5, 11)], item=(20, 6),
+      material=(13, 12)),
+    M(28, WIND, 165, 52, 7, 10, 14, 84, bleed=15, equip=(13040, 5), material=(15, 12)),
+    M(29, EARTH, 240, 55, 15, 22, 4, 94, petro=15, skills=[(1, 4, 13)], item=(5, 15),
+      material=(6, 15)),
+    M(30, FIRE, 480, 60, 12, 40, 6, 1500, wise=2, heal=6, bleed=10,
+      skills=[(0, 9, 16), (1, 5, 14), (1, 3, 15)], gem=10, item=(11, 15), equip=(11060, 35),
+      material=(16, 20)),
+    # Floors 30-39 corridors.
+    M(31, FIRE, 210, 58, 13, 10, 5, 90, item=(2, 10), material=(7, 12)),
+    M(32, DARK, 180, 50, 8, 38, 9, 95, wise=2, heal=10, spell=35, curse=5, item=(6, 12),
+      material=(8, 12)),
+    M(33, EARTH, 270, 60, 18, 8, 2, 100, petro=8, skills=[(1, 3, 1)], material=(11, 12)),
+    M(34, WIND, 220, 60, 10, 16, 15, 100, bleed=18, skills=[(1, 4, 17)], material=(15, 12)),
+    M(35, LIGHT, 240, 45, 16, 30, 13, 450, runway=25, spell=25, gem=10, item=(25, 12),
+      equip=(9040, 12)),
+    # The scripted first battle: never flees, heals, casts or watches (agility 20), so its
+    # one turn always strikes; plenty of health so that the lesson's three blows never kill
+    # it; no blood, gems or loot, since the lesson ends as a flight.
+    M(700, NONE, 240, 14, 0, 0, 20, 0),
+]
+
+# Skills: id n at row n.  kind 1 physical, 2 magic (spell sound), 3 self-heal,
+# 4 magic (fire sound); wait = turns of charging.
+SKILLS = [
+    dict(id=1, key="BoneCrush", kind=1, wait=1, volume=1.6),
+    dict(id=2, key="RustedCleaver", kind=1, wait=1, volume=1.9),
+    dict(id=3, key="GraveChant", kind=2, wait=0, volume=1.6),
+    dict(id=4, key="EmberSpit", kind=4, wait=0, volume=1.4),
+    dict(id=5, key="FrozenDirge", kind=2, wait=1, volume=1.6),
+    dict(id=6, key="GraveFeast", kind=3, wait=1, volume=3.0),
+    dict(id=7, key="TollOfTheBell", kind=2, wait=2, volume=1.9),
+    dict(id=8, key="GaleScythe", kind=1, wait=1, volume=1.8),
+    dict(id=9, key="MendOfDusk", kind=3, wait=1, volume=4.0),
+    dict(id=10, key="RendingCharge", kind=1, wait=1, volume=1.7),
+    dict(id=11, key="Hexfire", kind=4, wait=1, volume=1.6),
+    dict(id=12, key="PenitentsLash", kind=1, wait=0, volume=1.5),
+    dict(id=13, key="BalefulGaze", kind=2, wait=1, volume=1.8),
+    dict(id=14, key="CinderRain", kind=4, wait=1, volume=1.7),
+    dict(id=15, key="FlayingSweep", kind=1, wait=1, volume=1.8),
+    dict(id=16, key="FeastOfAsh", kind=3, wait=2, volume=5.0),
+    dict(id=17, key="StormCall", kind=2, wait=1, volume=1.6),
+]
