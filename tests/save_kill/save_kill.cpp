@@ -24,12 +24,17 @@
 
 namespace {
 
-// Saves generation after generation until killed.
-[[noreturn]] void SaveForever(const std::filesystem::path& folder) {
+// Saves generation after generation until killed; tells the parent through ready once it has
+// read the save, so that the kill lands among the flushes, however slow the start.
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, int ready) {
     bs::PrefsFile prefs(folder);
     auto generation = bs::test::WholeSaveGeneration(prefs.Table());
     if (!generation) {
         std::_Exit(3);
+    }
+    const char byte = 1;
+    if (::write(ready, &byte, 1) != 1) {
+        std::_Exit(5);
     }
     int next = *generation;
     while (true) {
@@ -72,16 +77,29 @@ int main(int argc, char** argv) {
 
     std::mt19937 random(seed);
     // Long enough for some flushes to finish, short enough for many kills to land inside one.
-    std::uniform_int_distribution<int> delayMicroseconds(0, 12000);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 8000);
     int lastGeneration = 0;
     int tempFilesLeft = 0;
     for (int kill = 0; kill < kills; ++kill) {
+        int ready[2];
+        if (::pipe(ready) != 0) {
+            return Fail("pipe failed");
+        }
         pid_t child = ::fork();
         if (child < 0) {
             return Fail("fork failed");
         }
         if (child == 0) {
-            SaveForever(folder);
+            ::close(ready[0]);
+            SaveForever(folder, ready[1]);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool started = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        if (!started) {
+            ::waitpid(child, nullptr, 0);
+            return Fail("the saving child stopped before its first save");
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
@@ -113,6 +131,10 @@ int main(int argc, char** argv) {
             return Fail(where + ": the save file is not readable and writable by its owner only");
         }
         lastGeneration = *generation;
+    }
+    if (kills >= 50 && tempFilesLeft == 0) {
+        // Then no kill landed inside a flush and the test proved nothing.
+        return Fail("no kill interrupted a flush");
     }
     std::printf("save_kill: passed; %d generations saved, %d kills left a temporary file\n",
                 lastGeneration, tempFilesLeft);
