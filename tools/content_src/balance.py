@@ -11,6 +11,7 @@ import random
 
 import actions as A
 import enemies as EN
+import enemy_texts as ET
 import equipment as EQ
 
 ACT = {a["id"]: a for a in A.ACTIONS}
@@ -235,7 +236,7 @@ def report(title, k, enemy_ids, n=2000, seed=7):
             turns += t
             hp_left += hp
             used += (k.herbs - herbs) + (k.potions - potions)
-        print(f"   vs {eid:3d} {e['name'][1]:28s} win {100 * wins / n:5.1f}%  turns {turns / n:5.1f}"
+        print(f"   vs {eid:3d} {ET.ENEMY_TEXTS[eid][0][1]:28s} win {100 * wins / n:5.1f}%  turns {turns / n:5.1f}"
               f"  hp left {hp_left / n / k.maxhp * 100:5.1f}%  items used {used / n:4.2f}")
 
 

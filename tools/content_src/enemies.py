@@ -103,6 +103,6 @@ SKILLS = [
     dict(id=13, key="BalefulGaze", kind=2, wait=1, volume=1.8),
     dict(id=14, key="CinderRain", kind=4, wait=1, volume=1.7),
     dict(id=15, key="FlayingSweep", kind=1, wait=1, volume=1.8),
-    dict(id=16, key="FeastOfAsh", kind=3, wait=2, volume=5.0),
+    dict(id=16, key="FeastOfAsh", kind=3, wait=2, volume=3.5),
     dict(id=17, key="StormCall", kind=2, wait=1, volume=1.6),
 ]
