@@ -14,9 +14,97 @@ bool IsSpace(char32_t c) {
 bool IsDigit(char32_t c) {
     return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９');
 }
+bool IsNumberSeparator(char32_t c) {
+    return c == U',' || c == U'.' || c == U'，' || c == U'．';
+}
 bool IsHangul(char32_t c) {
     return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) ||
            (c >= 0x3130 && c <= 0x318F);
+}
+
+// One paragraph (a run of text without line feeds) with the source position of each code point.
+struct Paragraph {
+    std::u32string text;
+    std::vector<int> source;
+};
+
+std::vector<Paragraph> SplitParagraphs(const std::u32string& cps) {
+    std::vector<Paragraph> paragraphs(1);
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        const char32_t c = cps[i];
+        if (c == U'\r') {
+            continue;
+        }
+        if (c == U'\n') {
+            paragraphs.emplace_back();
+            continue;
+        }
+        paragraphs.back().text.push_back(c);
+        paragraphs.back().source.push_back(static_cast<int>(i));
+    }
+    return paragraphs;
+}
+
+// breakBefore[i]: a new line may start at text[i].
+std::vector<bool> BreakOpportunities(const std::u32string& text) {
+    std::vector<bool> breakBefore(text.size(), false);
+    char32_t lastVisible = 0;  // the last character before the current run of spaces
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char32_t before = text[i - 1];
+        if (!IsSpace(before)) {
+            lastVisible = before;
+        }
+        const char32_t after = text[i];
+        const char32_t afterNext = i + 1 < text.size() ? text[i + 1] : 0;
+        bool allowed = CanBreakBetween(before, after, afterNext);
+        // "« " must not end a line either: the bracket belongs to what follows the space.
+        if (allowed && IsSpace(before) && lastVisible != 0 && IsLineEndProhibited(lastVisible)) {
+            allowed = false;
+        }
+        breakBefore[i] = allowed;
+    }
+    return breakBefore;
+}
+
+struct LineSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;  // past the last character kept (trailing spaces dropped)
+};
+
+std::size_t TrimTrailingSpaces(const std::u32string& text, std::size_t begin, std::size_t end) {
+    while (end > begin && IsSpace(text[end - 1])) {
+        --end;
+    }
+    return end;
+}
+
+// Greedy filling: each line takes as much as fits, cut at the last break opportunity.
+std::vector<LineSpan> BreakParagraph(const std::u32string& text, const std::vector<float>& advance,
+                                     float maxWidth) {
+    std::vector<LineSpan> lines;
+    const std::vector<bool> breakBefore = BreakOpportunities(text);
+    std::size_t begin = 0;
+    float width = 0.0f;
+    std::size_t lastBreak = 0;  // 0: none in this line (a line never starts with a break)
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > begin && breakBefore[i]) {
+            lastBreak = i;
+        }
+        // A loop, not a test: what a cut carries over may itself leave no room for text[i].
+        while (!IsSpace(text[i]) && i > begin && width + advance[i] > maxWidth + 0.01f) {
+            const std::size_t cut = lastBreak > begin ? lastBreak : i;
+            lines.push_back({begin, TrimTrailingSpaces(text, begin, cut)});
+            begin = cut;
+            width = 0.0f;
+            for (std::size_t k = begin; k < i; ++k) {
+                width += advance[k];
+            }
+            lastBreak = 0;  // the cut was the last opportunity before text[i]
+        }
+        width += advance[i];
+    }
+    lines.push_back({begin, TrimTrailingSpaces(text, begin, text.size())});
+    return lines;
 }
 
 }  // namespace
@@ -31,13 +119,15 @@ bool IsCjkCharacter(char32_t c) {
 
 bool IsLineStartProhibited(char32_t c) {
     static constexpr std::u32string_view kClosing =
-        U"。、，．・：；？！）」』】〕〉》”’ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々〜～"
-        U"!),.:;?]}%";
+        U"。、，．・：；？！）」』】〕〉》〗〙〛”’ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+        U"々〜～"
+        U"ゝゞヽヾ゛゜！％），．：；？］｝｣"
+        U"!),.:;?]}%»›";
     return kClosing.find(c) != std::u32string_view::npos;
 }
 
 bool IsLineEndProhibited(char32_t c) {
-    static constexpr std::u32string_view kOpening = U"（「『【〔〈《“‘([{";
+    static constexpr std::u32string_view kOpening = U"（「『【〔〈《〖〘〚“‘（［｛｢([{«‹¿¡";
     return kOpening.find(c) != std::u32string_view::npos;
 }
 
@@ -45,20 +135,23 @@ bool CanBreakBetween(char32_t before, char32_t after, char32_t afterNext) {
     if (IsSpace(after)) {
         return false;  // spaces hang at the end of the line
     }
+    if (IsLineStartProhibited(after)) {
+        return false;  // even after a space: "Vraiment ?" keeps its "?"
+    }
     if (IsSpace(before)) {
         return true;
     }
-    if (IsLineStartProhibited(after) || IsLineEndProhibited(before)) {
+    if (IsLineEndProhibited(before)) {
         return false;
     }
     // Numbers stay whole, separators included: 1,200 and 3.5 never split.
     if (IsDigit(before) && IsDigit(after)) {
         return false;
     }
-    if ((before == U',' || before == U'.') && IsDigit(after)) {
+    if (IsNumberSeparator(before) && IsDigit(after)) {
         return false;
     }
-    if (IsDigit(before) && (after == U',' || after == U'.') && IsDigit(afterNext)) {
+    if (IsDigit(before) && IsNumberSeparator(after) && IsDigit(afterNext)) {
         return false;
     }
     if (IsHangul(before) || IsHangul(after)) {
@@ -92,92 +185,35 @@ TextLayout LayoutText(const FontMetrics& metrics, std::string_view text, const T
     TextLayout layout;
     layout.size = style.size;
     layout.lineHeight = metrics.LineHeight(style.fontKey, style.size) * style.lineSpacing;
-    const std::u32string cps = DecodeUtf8(text);
     const float maxWidth = style.wrap ? box.x : 1e9f;
 
-    std::vector<std::u32string> lines;
-    std::vector<float> widths;
-    std::u32string line;
-    float width = 0.0f;
-    // Where the current line may be cut: the length of `line` before the cut, and the width.
-    std::size_t breakAt = 0;
-    float widthAtBreak = 0.0f;
-    bool haveBreak = false;
-
-    auto trimmedWidth = [&](const std::u32string& s) {
-        float w = 0.0f;
-        std::size_t end = s.size();
-        while (end > 0 && IsSpace(s[end - 1])) {
-            --end;
-        }
-        for (std::size_t k = 0; k < end; ++k) {
-            w += metrics.Advance(style.fontKey, style.size, s[k]);
-        }
-        return w;
+    struct BuiltLine {
+        const Paragraph* paragraph;
+        LineSpan span;
+        float width;
     };
-    auto pushLine = [&](std::u32string s) {
-        while (!s.empty() && IsSpace(s.back())) {
-            s.pop_back();
+    const std::vector<Paragraph> paragraphs = SplitParagraphs(DecodeUtf8(text));
+    std::vector<std::vector<float>> advances(paragraphs.size());
+    std::vector<BuiltLine> lines;
+    for (std::size_t p = 0; p < paragraphs.size(); ++p) {
+        const Paragraph& paragraph = paragraphs[p];
+        std::vector<float>& advance = advances[p];
+        advance.reserve(paragraph.text.size());
+        for (char32_t c : paragraph.text) {
+            advance.push_back(metrics.Advance(style.fontKey, style.size, c));
         }
-        widths.push_back(trimmedWidth(s));
-        lines.push_back(std::move(s));
-    };
-
-    for (std::size_t i = 0; i < cps.size(); ++i) {
-        const char32_t c = cps[i];
-        if (c == U'\r') {
-            continue;
-        }
-        if (c == U'\n') {
-            pushLine(std::move(line));
-            line.clear();
-            width = 0.0f;
-            haveBreak = false;
-            continue;
-        }
-        if (!line.empty() && CanBreakBetween(line.back(), c, i + 1 < cps.size() ? cps[i + 1] : 0)) {
-            breakAt = line.size();
-            widthAtBreak = width;
-            haveBreak = true;
-        }
-        const float advance = metrics.Advance(style.fontKey, style.size, c);
-        if (!IsSpace(c) && width + advance > maxWidth + 0.01f && !line.empty()) {
-            if (haveBreak && breakAt > 0) {
-                std::u32string rest = line.substr(breakAt);
-                line.resize(breakAt);
-                pushLine(std::move(line));
-                // The carried part loses the spaces that ended the previous line.
-                std::size_t lead = 0;
-                while (lead < rest.size() && IsSpace(rest[lead])) {
-                    ++lead;
-                }
-                line = rest.substr(lead);
-                width = 0.0f;
-                for (char32_t k : line) {
-                    width += metrics.Advance(style.fontKey, style.size, k);
-                }
-                (void)widthAtBreak;
-            } else {
-                // One word wider than the box: cut it where it stands.
-                pushLine(std::move(line));
-                line.clear();
-                width = 0.0f;
+        for (const LineSpan& span : BreakParagraph(paragraph.text, advance, maxWidth)) {
+            float width = 0.0f;
+            for (std::size_t k = span.begin; k < span.end; ++k) {
+                width += advance[k];
             }
-            haveBreak = false;
+            lines.push_back({&paragraph, span, width});
         }
-        if (line.empty() && IsSpace(c) && !lines.empty()) {
-            continue;  // no leading space on a wrapped line
-        }
-        line.push_back(c);
-        width += advance;
-    }
-    if (!line.empty() || lines.empty() || (!cps.empty() && cps.back() == U'\n')) {
-        pushLine(std::move(line));
     }
 
     layout.height = layout.lineHeight * static_cast<float>(lines.size());
-    for (float w : widths) {
-        layout.width = std::max(layout.width, w);
+    for (const BuiltLine& line : lines) {
+        layout.width = std::max(layout.width, line.width);
     }
     float top = 0.0f;
     if (style.vAlign == VAlign::Middle) {
@@ -186,19 +222,25 @@ TextLayout LayoutText(const FontMetrics& metrics, std::string_view text, const T
         top = box.y - layout.height;
     }
     for (std::size_t n = 0; n < lines.size(); ++n) {
+        const BuiltLine& line = lines[n];
+        const std::vector<float>& advance =
+            advances[static_cast<std::size_t>(line.paragraph - paragraphs.data())];
         float x = 0.0f;
         if (style.hAlign == HAlign::Center) {
-            x = (box.x - widths[n]) * 0.5f;
+            x = (box.x - line.width) * 0.5f;
         } else if (style.hAlign == HAlign::Right) {
-            x = box.x - widths[n];
+            x = box.x - line.width;
         }
         const float y = top + layout.lineHeight * static_cast<float>(n);
-        for (char32_t c : lines[n]) {
-            const float advance = metrics.Advance(style.fontKey, style.size, c);
-            layout.glyphs.push_back({c, x, y, advance});
-            x += advance;
+        TextLine textLine;
+        for (std::size_t k = line.span.begin; k < line.span.end; ++k) {
+            const char32_t c = line.paragraph->text[k];
+            layout.glyphs.push_back({c, x, y, advance[k], line.paragraph->source[k]});
+            textLine.text.push_back(c);
+            textLine.width += advance[k];
+            x += advance[k];
         }
-        layout.lines.push_back({lines[n], widths[n]});
+        layout.lines.push_back(std::move(textLine));
     }
     layout.overflows = layout.width > box.x + 0.5f || layout.height > box.y + 0.5f;
     return layout;

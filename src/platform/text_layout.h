@@ -3,9 +3,11 @@
 // Backends only measure glyphs (FontMetrics) and draw the placed glyphs.
 //
 // Line breaking: spaces and line feeds break lines in every language; Japanese and Chinese may
-// also break between any two characters, except that closing punctuation never starts a line,
-// opening brackets never end one, and no language breaks inside a number. A word wider than
-// the box is broken between characters as a last resort.
+// also break between any two characters. In every language closing punctuation never starts a
+// line (not even after a space, as French puts one before "!" and "?"), opening brackets never
+// end one, and no break falls inside a number ("1,200", "3.5", "１０"). Korean, like the Latin
+// languages, breaks only at spaces. A word wider than the box is cut between characters as a
+// last resort.
 
 #include <string>
 #include <string_view>
@@ -47,6 +49,9 @@ struct PlacedGlyph {
     float x = 0.0f;  // left edge, relative to the box
     float y = 0.0f;  // top of its line, relative to the box
     float advance = 0.0f;
+    // Position of the code point in the laid-out text, line feeds included, so that a reveal
+    // counting code points of the text ("show the first n") can be matched against glyphs.
+    int sourceIndex = 0;
 };
 
 struct TextLine {
@@ -64,7 +69,9 @@ struct TextLayout {
     bool overflows = false;  // wider or taller than the box
 };
 
-// True when a line may break between `before` and `after`.
+// True when a line may break between `before` and `after` (`afterNext` follows `after`, 0 at
+// the end). Context beyond these three (an opening bracket before a run of spaces) is
+// LayoutText's.
 bool CanBreakBetween(char32_t before, char32_t after, char32_t afterNext = 0);
 bool IsCjkCharacter(char32_t c);
 bool IsLineStartProhibited(char32_t c);
