@@ -4,10 +4,13 @@ beside this file, after checking the rules the game relies on (positions, cross-
 ids, the new game's and the first battle's content, six languages per text).
 
 Run from anywhere: python3 tools/content_src/gen_tables.py
+With --check nothing is written: the script fails when a committed CSV differs from what the
+data modules give (a hand edit of a CSV, or a module edited without regenerating).
 The CSV files are committed; this script is how they are kept consistent.
 Entity_StringData.csv is not written here.
 """
 import csv
+import io
 import os
 import re
 import sys
@@ -137,14 +140,30 @@ def fmt(v):
     return str(v)
 
 
+CHECK_ONLY = "--check" in sys.argv[1:]
+stale = []
+
+
 def write(name, header, rows):
     path = os.path.join(OUT, name + ".csv")
     assert all(len(r) == len(header) for r in rows), name
+    buf = io.StringIO(newline="")
+    w = csv.writer(buf, quoting=csv.QUOTE_MINIMAL, lineterminator="\n")
+    w.writerow(header)
+    for r in rows:
+        w.writerow([fmt(x) for x in r])
+    text = buf.getvalue()
+    if CHECK_ONLY:
+        try:
+            with open(path, encoding="utf-8", newline="") as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            stale.append(name)
+        return
     with open(path, "w", encoding="utf-8", newline="") as f:
-        w = csv.writer(f, quoting=csv.QUOTE_MINIMAL, lineterminator="\n")
-        w.writerow(header)
-        for r in rows:
-            w.writerow([fmt(x) for x in r])
+        f.write(text)
     print(f"wrote {os.path.relpath(path)} ({len(rows)} rows)")
 
 
@@ -408,6 +427,13 @@ def main():
     header = ["ID", "Jp", "En", "Fr", "Pr", "Ko", "Cn", "VIT", "STR", "DEX", "INT", "CHA", "AGI"]
     rows = [[k[0], k[1][0], k[1][1], k[1][3], k[1][4], k[1][5], k[1][2]] + list(k[2:]) for k in KN.KNIGHTS]
     write("Entity_Name", header, rows)
+    if stale:
+        for name in stale:
+            print(f"content error: {name}.csv differs from tools/content_src; run gen_tables.py",
+                  file=sys.stderr)
+        sys.exit(1)
+    if CHECK_ONLY:
+        print("content sources and tables agree")
 
 
 if __name__ == "__main__":
