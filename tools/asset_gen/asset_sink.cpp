@@ -164,9 +164,10 @@ void AssetSink::WriteSheets() {
         for (const auto& image : images) {
             cell = std::max({cell, image.Width(), image.Height()});
         }
-        // Small pictures are shown enlarged, as the game shows them.
+        // Small pictures are shown enlarged, as the game shows them; large ones reduced.
         const int scale = std::clamp(240 / std::max(cell, 1), 1, 4);
-        const int pitch = std::min(cell * scale, 400) + 4;
+        const int shrink = std::max(1, (cell + 399) / 400);
+        const int pitch = cell * scale / shrink + 4;
         const int columns = std::max(1, std::min(static_cast<int>(images.size()), 1600 / pitch));
         const int rows = (static_cast<int>(images.size()) + columns - 1) / columns;
         Image sheet(columns * pitch, rows * pitch);
@@ -175,11 +176,9 @@ void AssetSink::WriteSheets() {
             const int x = static_cast<int>(i) % columns * pitch + 2;
             const int y = static_cast<int>(i) / columns * pitch + 2;
             const Image& image = images[i];
-            const int s = image.Width() * scale > 400 ? 1 : scale;
-            const Image big = s > 1 ? image.Scaled(s) : image;
-            for (int j = 0; j < std::min(big.Height(), pitch - 4); ++j) {
-                for (int k = 0; k < std::min(big.Width(), pitch - 4); ++k) {
-                    sheet.Blend(x + k, y + j, big.Get(k, j));
+            for (int j = 0; j < image.Height() * scale / shrink; ++j) {
+                for (int k = 0; k < image.Width() * scale / shrink; ++k) {
+                    sheet.Blend(x + k, y + j, image.Get(k * shrink / scale, j * shrink / scale));
                 }
             }
         }

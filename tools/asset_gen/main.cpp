@@ -12,9 +12,17 @@
 #include <string>
 
 #include "asset_sink.h"
+#include "background_painter.h"
 #include "table_pictures.h"
+#include "tower_painter.h"
+#include "ui_icons.h"
+#include "ui_painter.h"
 
 namespace {
+
+// Morale pictures are drawn for every value up to this; the morale bounds are scene settings, and
+// the best prayer needs at least 12.
+constexpr int kMaxMorale = 20;
 
 struct Options {
     std::string out;
@@ -73,6 +81,17 @@ int main(int argc, char** argv) {
     }
     if (wanted("tables") && !options.content.empty()) {
         bs::assets::WriteTablePictures(options.content, sink);
+    }
+    const bs::assets::ActionNeeds needs = options.content.empty()
+                                              ? bs::assets::ActionNeeds{}
+                                              : bs::assets::ReadActionNeeds(options.content);
+    if (wanted("ui")) {
+        bs::assets::WriteInterface(sink);
+        bs::assets::WriteInterfaceIcons(sink, needs.maxActionType, kMaxMorale);
+    }
+    if (wanted("backgrounds")) {
+        bs::assets::WriteBackgrounds(sink);
+        bs::assets::WriteTowerAndTitle(sink);
     }
     if (!sink.Finish()) {
         return 1;
