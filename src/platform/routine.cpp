@@ -22,9 +22,15 @@ std::suspend_always Routine::promise_type::await_transform(WaitNextFrame) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitCondition wait) {
+std::suspend_always Routine::promise_type::await_transform(WaitCondition&& wait) {
     kind = WaitKind::Condition;
     condition = std::move(wait.ready);
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(const WaitCondition& wait) {
+    kind = WaitKind::Condition;
+    condition = wait.ready;
     return {};
 }
 

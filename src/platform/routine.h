@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,11 +36,25 @@ struct WaitNextFrame {};
 inline WaitSeconds Wait(double seconds) {
     return WaitSeconds{seconds};
 }
-inline WaitCondition Until(std::function<bool()> ready) {
-    return WaitCondition{std::move(ready)};
+// A condition written inside a co_await may capture only references, pointers and plain
+// values: g++ 12 destroys the captures of a lambda made in a co_await expression twice. Name
+// such a lambda first (`auto done = [tween] {...}; co_await Until(done);`).
+template <class F>
+WaitCondition Until(F&& ready) {
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+        "name this condition before the co_await: g++ 12 destroys the captures of a "
+        "lambda made in a co_await expression twice");
+    return WaitCondition{std::function<bool()>(std::forward<F>(ready))};
 }
-inline WaitCondition While(std::function<bool()> busy) {
-    return WaitCondition{[busy = std::move(busy)] { return !busy(); }};
+template <class F>
+WaitCondition While(F&& busy) {
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+        "name this condition before the co_await: g++ 12 destroys the captures of a "
+        "lambda made in a co_await expression twice");
+    std::function<bool()> check(std::forward<F>(busy));
+    return WaitCondition{[check = std::move(check)] { return !check(); }};
 }
 inline WaitNextFrame NextFrame() {
     return {};
@@ -84,9 +99,12 @@ class Routine {
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
+        // Awaited values are taken by reference: g++ 12 destroys by-value temporaries of a
+        // co_await expression twice.
         std::suspend_always await_transform(WaitSeconds wait);
         std::suspend_always await_transform(WaitNextFrame wait);
-        std::suspend_always await_transform(WaitCondition wait);
+        std::suspend_always await_transform(WaitCondition&& wait);
+        std::suspend_always await_transform(const WaitCondition& wait);
         std::suspend_always await_transform(Routine&& child);
         std::suspend_always await_transform(const RoutineHandle& started);
     };

@@ -64,7 +64,8 @@ Routine StandInTitle::TypeThenOffer() {
         "the order and its oath.");
     auto typing = ui::RevealText(GetScene().Tweens(), message_, kTypingSeconds);
     typing->Play();
-    co_await Until([typing] { return typing->IsComplete(); });
+    auto typed = [typing] { return typing->IsComplete(); };
+    co_await Until(typed);
     start_->SetActive(true);
 }
 
@@ -83,7 +84,8 @@ Routine StandInTitle::SwitchSceneToMain() {
     panel->CreateTween();
     panel->tween01->Play();
     auto fade = panel->tween01;
-    co_await Until([fade] { return fade->IsComplete(); });
+    auto faded = [fade] { return fade->IsComplete(); };
+    co_await Until(faded);
     GetEngine().Scenes().Load("Main");
 }
 

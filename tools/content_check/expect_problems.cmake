@@ -10,10 +10,15 @@ if(NO_TABLES)
 else()
   file(MAKE_DIRECTORY "${WORK}/tables")
 endif()
+# COPY_FILE, not file(COPY): the latter skips a file whose time stamp equals the one already
+# copied, and in a fresh checkout the base's and the overlay's tables have the same time.
 foreach(source IN ITEMS "${BASE}" "${OVERLAY}")
   if(source)
     file(GLOB tables "${source}/tables/*.csv")
-    file(COPY ${tables} DESTINATION "${WORK}/tables")
+    foreach(table IN LISTS tables)
+      get_filename_component(name "${table}" NAME)
+      file(COPY_FILE "${table}" "${WORK}/tables/${name}")
+    endforeach()
   endif()
 endforeach()
 
