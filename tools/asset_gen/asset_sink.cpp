@@ -60,7 +60,12 @@ void AssetSink::WritePng(const std::string& path, const Image& image) {
     }
     WriteBytes(relative, bytes);
     if (sheets_) {
-        const std::string group = path.substr(0, path.rfind('/'));
+        std::string group = path.substr(0, path.rfind('/'));
+        // Numbered animation folders share one sheet, frames in rows.
+        const std::string last = group.substr(group.rfind('/') + 1);
+        if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos) {
+            group = group.substr(0, group.rfind('/'));
+        }
         sheetImages_[group].push_back(image);
     }
 }
@@ -169,25 +174,33 @@ void AssetSink::WriteSheets() {
         const int shrink = std::max(1, (cell + 399) / 400);
         const int pitch = cell * scale / shrink + 4;
         const int columns = std::max(1, std::min(static_cast<int>(images.size()), 1600 / pitch));
-        const int rows = (static_cast<int>(images.size()) + columns - 1) / columns;
-        Image sheet(columns * pitch, rows * pitch);
-        sheet.Fill({48, 44, 56, 255});
-        for (std::size_t i = 0; i < images.size(); ++i) {
-            const int x = static_cast<int>(i) % columns * pitch + 2;
-            const int y = static_cast<int>(i) / columns * pitch + 2;
-            const Image& image = images[i];
-            for (int j = 0; j < image.Height() * scale / shrink; ++j) {
-                for (int k = 0; k < image.Width() * scale / shrink; ++k) {
-                    sheet.Blend(x + k, y + j, image.Get(k * shrink / scale, j * shrink / scale));
-                }
-            }
-        }
+        // Long groups are split into several sheets of at most eight rows.
+        const int perSheet = columns * 8;
         std::string name = group;
         std::replace(name.begin(), name.end(), '/', '_');
-        const auto bytes = EncodePng(sheet);
-        std::ofstream out(sheetFolder_ / (name + ".png"), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        for (std::size_t first = 0; first < images.size(); first += perSheet) {
+            const std::size_t count = std::min(images.size() - first, std::size_t(perSheet));
+            const int rows = (static_cast<int>(count) + columns - 1) / columns;
+            Image sheet(columns * pitch, rows * pitch);
+            sheet.Fill({48, 44, 56, 255});
+            for (std::size_t i = 0; i < count; ++i) {
+                const int x = static_cast<int>(i) % columns * pitch + 2;
+                const int y = static_cast<int>(i) / columns * pitch + 2;
+                const Image& image = images[first + i];
+                for (int j = 0; j < image.Height() * scale / shrink; ++j) {
+                    for (int k = 0; k < image.Width() * scale / shrink; ++k) {
+                        sheet.Blend(x + k, y + j,
+                                    image.Get(k * shrink / scale, j * shrink / scale));
+                    }
+                }
+            }
+            const std::string suffix = first == 0 ? "" : "_" + std::to_string(first / perSheet);
+            const auto bytes = EncodePng(sheet);
+            std::ofstream out(sheetFolder_ / (name + suffix + ".png"),
+                              std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+        }
     }
 }
 

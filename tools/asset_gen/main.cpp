@@ -13,6 +13,7 @@
 
 #include "asset_sink.h"
 #include "background_painter.h"
+#include "effect_painter.h"
 #include "table_pictures.h"
 #include "tower_painter.h"
 #include "ui_icons.h"
@@ -88,6 +89,9 @@ int main(int argc, char** argv) {
     if (wanted("ui")) {
         bs::assets::WriteInterface(sink);
         bs::assets::WriteInterfaceIcons(sink, needs.maxActionType, kMaxMorale);
+    }
+    if (wanted("effects")) {
+        bs::assets::WriteEffects(sink, needs.maxEffect);
     }
     if (wanted("backgrounds")) {
         bs::assets::WriteBackgrounds(sink);
