@@ -26,9 +26,12 @@ TEST(ScriptParserTest, ParsesEveryCommand) {
         "expect floor: (2|3)\n"
         "screenshot out/a b.png\n"
         "kill\n"
-        "quit\n");
+        "quit\n"
+        "autoidle off\n");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
-    ASSERT_EQ(script.commands.size(), 11u);
+    ASSERT_EQ(script.commands.size(), 12u);
+    EXPECT_EQ(script.commands[11].op, ScriptOp::AutoIdle);
+    EXPECT_EQ(script.commands[11].number, 0);
     EXPECT_EQ(script.commands[0].op, ScriptOp::Press);
     EXPECT_EQ(script.commands[0].number, 4);
     EXPECT_EQ(script.commands[0].line, 2);
@@ -58,6 +61,7 @@ TEST(ScriptParserTest, ReportsBadLinesWithTheirNumber) {
         {"idle soon", "line 1: idle takes a number of seconds"},
         {"click", "line 1: click needs an argument"},
         {"dump now", "line 1: dump takes no argument"},
+        {"autoidle maybe", "line 1: autoidle takes on or off"},
     };
     for (const Case& c : cases) {
         const ParsedScript script = ParseScript(c.line);

@@ -86,6 +86,14 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, int lineNumb
         }
         return command;
     }
+    if (word == "autoidle") {
+        if (rest != "on" && rest != "off") {
+            return fail("autoidle takes on or off");
+        }
+        command.op = ScriptOp::AutoIdle;
+        command.number = rest == "on" ? 1 : 0;
+        return command;
+    }
     if (word == "tap") {
         return noArgument(ScriptOp::Tap);
     }

@@ -11,6 +11,7 @@
 //   screenshot FILE  render the frame to a PNG
 //   kill             end the process at once, with no save and no clean-up
 //   quit             end the run
+//   autoidle on|off  (terminal play) whether presses are followed by an idle; on by default
 
 #include <optional>
 #include <string>
@@ -19,13 +20,25 @@
 
 namespace bs {
 
-enum class ScriptOp { Press, Click, Tap, Wait, Idle, Dump, Expect, Screenshot, Kill, Quit };
+enum class ScriptOp {
+    Press,
+    Click,
+    Tap,
+    Wait,
+    Idle,
+    Dump,
+    Expect,
+    Screenshot,
+    Kill,
+    Quit,
+    AutoIdle
+};
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Dump;
     std::string argument;  // id, regex or file
     double seconds = 0.0;  // wait and idle
-    int number = 0;        // press
+    int number = 0;        // press; autoidle: 1 on, 0 off
     int line = 0;          // 1-based line in the script
 };
 

@@ -119,6 +119,9 @@ ScriptDriver::Outcome ScriptDriver::Execute(const ScriptCommand& command) {
             ::_exit(137);
         case ScriptOp::Quit:
             return Outcome::Quit;
+        case ScriptOp::AutoIdle:
+            autoIdle_ = command.number != 0;
+            break;
     }
     return engine_.QuitRequested() ? Outcome::Quit : Outcome::Continue;
 }
@@ -169,7 +172,7 @@ int ScriptDriver::RunInteractive(std::istream& in) {
             status = kExitExpectFailed;
         }
         const ScriptOp op = command->op;
-        if (op == ScriptOp::Press || op == ScriptOp::Click || op == ScriptOp::Tap) {
+        if (autoIdle_ && (op == ScriptOp::Press || op == ScriptOp::Click || op == ScriptOp::Tap)) {
             Idle(kDefaultIdleSeconds);
         }
         if (op != ScriptOp::Dump) {

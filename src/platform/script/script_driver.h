@@ -44,6 +44,7 @@ class ScriptDriver {
     std::ostream& err_;
     std::string lastDump_;
     bool dumped_ = false;
+    bool autoIdle_ = true;
 };
 
 }  // namespace bs
