@@ -1,0 +1,130 @@
+#include "platform/sdl/canvas_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/painter.h"
+
+namespace bs::sdl {
+namespace {
+
+constexpr Color kPlaceholderBorder = Color::Hex(0xff00ff);
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_FRect ToSdl(const Rect& rect) {
+    return SDL_FRect{rect.x, rect.y, rect.w, rect.h};
+}
+
+void Tint(SDL_Texture* texture, Color color) {
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts), pictures_(renderer), atlas_(renderer, fonts) {}
+
+void CanvasRenderer::DrawFrame(const std::vector<ui::Element*>& canvases, const ui::Element* focus,
+                               Resources& resources, const FontMetrics& metrics, int targetWidth,
+                               int targetHeight) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (targetWidth <= 0 || targetHeight <= 0) {
+        return;  // a minimised window
+    }
+    letterbox_ = Letterbox(static_cast<float>(targetWidth), static_cast<float>(targetHeight));
+    // Whatever reaches past the canvas (a shake, a big effect) stays off the bars.
+    const Rect area = letterbox_.CanvasArea();
+    const SDL_Rect clip{
+        static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+        static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    ui::Paint(canvases, *this, resources, metrics, focus);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void CanvasRenderer::FillWindowRect(const SDL_FRect& rect, Color color) {
+    if (color.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                           Channel(color.a));
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void CanvasRenderer::FillRect(const Rect& rect, Color color) {
+    FillWindowRect(ToSdl(letterbox_.CanvasToWindow(rect)), color);
+}
+
+void CanvasRenderer::DrawOutline(const Rect& rect, Color color, float thickness) {
+    const Rect r = letterbox_.CanvasToWindow(rect);
+    const float t = std::min({std::max(1.0f, thickness * letterbox_.Scale()), r.w / 2, r.h / 2});
+    FillWindowRect({r.x, r.y, r.w, t}, color);
+    FillWindowRect({r.x, r.y + r.h - t, r.w, t}, color);
+    FillWindowRect({r.x, r.y + t, t, r.h - 2 * t}, color);
+    FillWindowRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, color);
+}
+
+void CanvasRenderer::DrawPicture(const Picture& picture, const Rect& rect, Color tint) {
+    if (tint.a <= 0.0f) {
+        return;
+    }
+    const SDL_FRect target = ToSdl(letterbox_.CanvasToWindow(rect));
+    if (SDL_Texture* texture = pictures_.Get(picture)) {
+        Tint(texture, tint);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+        return;
+    }
+    // A missing picture shows as what it is rather than as nothing.
+    if (SDL_Texture* checker = pictures_.Placeholder()) {
+        Tint(checker, Color::White().WithAlpha(tint.a));
+        SDL_RenderCopyF(renderer_, checker, nullptr, &target);
+    }
+    DrawOutline(rect, kPlaceholderBorder.WithAlpha(tint.a), 2.0f);
+}
+
+void CanvasRenderer::DrawText(const TextLayout& layout, std::string_view fontKey, Vec2 origin,
+                              Color color, int visibleGlyphs) {
+    if (layout.glyphs.empty() || color.a <= 0.0f) {
+        return;
+    }
+    const float scale = letterbox_.Scale();
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(layout.size * scale)));
+    const float baseline = fonts_.Baseline(fontKey, layout.size);
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        if (visibleGlyphs >= 0 && placed.sourceIndex >= visibleGlyphs) {
+            break;  // glyphs are in reading order
+        }
+        const Vec2 pen =
+            letterbox_.CanvasToWindow(Vec2{origin.x + placed.x, origin.y + placed.y + baseline});
+        const int face = fonts_.FaceFor(fontKey, placed.codepoint);
+        if (face < 0) {
+            // No font at all: a box per character still shows where the text is.
+            if (placed.codepoint != U' ') {
+                DrawOutline(
+                    {origin.x + placed.x + 1, origin.y + placed.y + baseline - layout.size * 0.7f,
+                     placed.advance - 2, layout.size * 0.7f},
+                    color, 1.0f);
+            }
+            continue;
+        }
+        const GlyphAtlas::Glyph& glyph = atlas_.Get(face, placed.codepoint, pixelSize);
+        if (glyph.texture == nullptr) {
+            continue;
+        }
+        // Whole pixels: the atlas is copied one to one, never resampled.
+        const SDL_Rect target{static_cast<int>(std::lround(pen.x)) + glyph.offsetX,
+                              static_cast<int>(std::lround(pen.y)) + glyph.offsetY, glyph.source.w,
+                              glyph.source.h};
+        Tint(glyph.texture, color);
+        SDL_RenderCopy(renderer_, glyph.texture, &glyph.source, &target);
+    }
+}
+
+}  // namespace bs::sdl

@@ -1,0 +1,27 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include "platform/sdl/offscreen_canvas.h"
+#include "platform/sdl/window_backend.h"
+
+namespace bs::sdl {
+
+std::unique_ptr<Backend> CreateWindowBackend(const DeviceInfo& device, std::string& error) {
+    return WindowBackend::Open(device, error);
+}
+
+std::unique_ptr<FontMetrics> CreateFontMetrics() {
+    return std::make_unique<LibraryFontMetrics>(FontLibrary::Shared());
+}
+
+bool RenderToPng(const std::vector<ui::Element*>& canvases, Resources& resources,
+                 const std::filesystem::path& file) {
+    OffscreenCanvas canvas(FontLibrary::Shared(), static_cast<int>(kCanvasWidth),
+                           static_cast<int>(kCanvasHeight));
+    if (!canvas.Ready()) {
+        return false;
+    }
+    canvas.Draw(canvases, resources);
+    return canvas.SavePng(file);
+}
+
+}  // namespace bs::sdl

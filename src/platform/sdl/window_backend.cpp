@@ -1,0 +1,269 @@
+#include "platform/sdl/window_backend.h"
+
+#include <cstdlib>
+
+#include "platform/log.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace bs::sdl {
+namespace {
+
+// When vsync does not hold the loop back (a virtual display, a driver that ignores it), frames
+// are spaced this far apart so an animating screen does not take a whole core.
+constexpr double kMinimumFrameSeconds = 1.0 / 60.0;
+
+// The window's rectangle is on some display (not left behind by an unplugged screen).
+bool IsOnSomeDisplay(int x, int y, int w, int h) {
+    const SDL_Point centre{x + w / 2, y + h / 2};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+WindowBackend::WindowBackend(std::filesystem::path settingsFile, std::shared_ptr<FontLibrary> fonts)
+    : settingsFile_(std::move(settingsFile)), fonts_(std::move(fonts)), metrics_(fonts_) {}
+
+std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std::string& error) {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Bloodspire");
+    // Touches are read as fingers; their mouse copies would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        if (error.empty()) {
+            error = "no video device";
+        }
+        return nullptr;
+    }
+    std::unique_ptr<WindowBackend> backend(
+        new WindowBackend(device.dataFolder / "window.ini", FontLibrary::Shared()));
+    backend->startTicks_ = SDL_GetPerformanceCounter();
+    WindowSettings& settings = backend->settings_;
+    settings = WindowSettings::Load(backend->settingsFile_);
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (settings.x && settings.y &&
+        IsOnSomeDisplay(*settings.x, *settings.y, settings.width, settings.height)) {
+        x = *settings.x;
+        y = *settings.y;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    backend->window_ = SDL_CreateWindow("Bloodspire", x, y, settings.width, settings.height, flags);
+    if (backend->window_ == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(backend->window_, WindowSettings::kMinimumSize,
+                             WindowSettings::kMinimumSize);
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1,
+                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (backend->renderer_ == nullptr) {
+        log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
+                     "); drawing in software");
+        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (backend->renderer_ == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(backend->renderer_, &info) == 0) {
+        backend->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        log::Info(std::string("renderer: ") + info.name + (backend->vsync_ ? ", vsync" : ""));
+    }
+    backend->canvas_ = std::make_unique<CanvasRenderer>(backend->renderer_, *backend->fonts_);
+    backend->audio_ = std::make_unique<MixerAudioDevice>();
+    // For measuring start-up (docs/performance.md): quit as soon as the first frame is shown.
+    const char* quit = std::getenv("BLOODSPIRE_QUIT_AFTER_FIRST_FRAME");
+    backend->quitAfterFirstFrame_ = quit != nullptr && std::string_view(quit) == "1";
+    backend->UpdateGeometry();
+    return backend;
+}
+
+WindowBackend::~WindowBackend() {
+    if (window_ != nullptr) {
+        RememberPlacement();
+        if (!settings_.Save(settingsFile_)) {
+            log::Warning("cannot keep the window's place in " + settingsFile_.string());
+        }
+    }
+    for (auto& [id, controller] : controllers_) {
+        SDL_GameControllerClose(controller);
+    }
+    if (controllersOpen_) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    audio_.reset();
+    canvas_.reset();  // its textures belong to the renderer
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 WindowBackend::WindowSize() const {
+    int w = 0, h = 0;
+    if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        return {kCanvasWidth, kCanvasHeight};
+    }
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void WindowBackend::UpdateGeometry() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    input_.SetWindowGeometry({static_cast<float>(w), static_cast<float>(h)}, WindowSize());
+}
+
+void WindowBackend::RememberPlacement() {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    settings_.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    // A fullscreen or maximised window would come back at that size as a plain window.
+    if ((flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) !=
+        0) {
+        return;
+    }
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    settings_.x = x;
+    settings_.y = y;
+    if (w >= WindowSettings::kMinimumSize && h >= WindowSettings::kMinimumSize) {
+        settings_.width = w;
+        settings_.height = h;
+    }
+}
+
+void WindowBackend::ToggleFullscreen() {
+    RememberPlacement();  // the plain window's place, to return to
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log::Warning(std::string("cannot change to fullscreen: ") + SDL_GetError());
+    }
+    settings_.fullscreen = !fullscreen;
+    UpdateGeometry();
+}
+
+void WindowBackend::Take(const SDL_Event& event, std::vector<InputEvent>& events) {
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_MOVED) {
+            UpdateGeometry();
+            RememberPlacement();
+        }
+    } else if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        OpenController(event.cdevice.which);
+    } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        if (auto it = controllers_.find(event.cdevice.which); it != controllers_.end()) {
+            SDL_GameControllerClose(it->second);
+            controllers_.erase(it);
+        }
+    }
+    InputEvent input;
+    if (!input_.Translate(event, input)) {
+        return;
+    }
+    if (input.type == InputEvent::Type::KeyDown && input.key == Key::Fullscreen) {
+        ToggleFullscreen();
+    }
+    events.push_back(input);
+}
+
+void WindowBackend::PollEvents(std::vector<InputEvent>& events, double waitSeconds) {
+    UpdateGeometry();
+    const std::size_t before = events.size();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Take(event, events);
+    }
+    // Sleep in the event queue, not in a loop: events the game ignores (a mouse moving with no
+    // button down) go back to waiting for the rest of the time.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    while (events.size() == before) {
+        const double left = waitSeconds - SecondsSince(start);
+        if (left <= 0.0) {
+            break;
+        }
+        if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000.0))) == 0) {
+            break;
+        }
+        Take(event, events);
+        while (SDL_PollEvent(&event) != 0) {
+            Take(event, events);
+        }
+    }
+}
+
+void WindowBackend::Present(const std::vector<ui::Element*>& canvases, const ui::Element* focus,
+                            Resources& resources) {
+    const Vec2 size = WindowSize();
+    canvas_->DrawFrame(canvases, focus, resources, metrics_, static_cast<int>(size.x),
+                       static_cast<int>(size.y));
+    SDL_RenderPresent(renderer_);
+    if (lastPresent_ != 0) {
+        const double spent = SecondsSince(lastPresent_);
+        if (spent < kMinimumFrameSeconds) {
+            SDL_Delay(static_cast<Uint32>((kMinimumFrameSeconds - spent) * 1000.0));
+        }
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+bool WindowBackend::SaveScreenshot(const std::vector<ui::Element*>& canvases, Resources& resources,
+                                   const std::filesystem::path& file) {
+    return RenderToPng(canvases, resources, file);
+}
+
+void WindowBackend::AfterFirstFrame() {
+    log::Info("first frame shown " +
+              std::to_string(static_cast<int>(SecondsSince(startTicks_) * 1000.0)) +
+              " ms after the window was asked for");
+    if (quitAfterFirstFrame_) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    // Never the haptic subsystem: opening it can stall for seconds and the game has no use
+    // for it. Controllers already plugged in arrive as SDL_CONTROLLERDEVICEADDED.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        controllersOpen_ = true;
+    } else {
+        log::Warning(std::string("no game controllers: ") + SDL_GetError());
+    }
+}
+
+void WindowBackend::OpenController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) {
+        return;
+    }
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (controllers_.contains(id)) {
+        SDL_GameControllerClose(controller);  // the same controller announced twice
+        return;
+    }
+    controllers_[id] = controller;
+    log::Info(std::string("game controller: ") + SDL_GameControllerName(controller));
+}
+
+}  // namespace bs::sdl

@@ -1,0 +1,67 @@
+#pragma once
+// The desktop window: an SDL2 window with a vsync renderer, real fonts, SDL2_mixer sound, mouse,
+// touch, keyboard and game controllers. The window's place, size and fullscreen state are kept
+// in window.ini in the data folder.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/backend.h"
+#include "platform/device.h"
+#include "platform/sdl/canvas_renderer.h"
+#include "platform/sdl/input_translator.h"
+#include "platform/sdl/mixer_audio_device.h"
+#include "platform/sdl/window_settings.h"
+
+namespace bs::sdl {
+
+class WindowBackend final : public Backend {
+  public:
+    // Null, with a one-line reason, when there is no display to open a window on.
+    static std::unique_ptr<WindowBackend> Open(const DeviceInfo& device, std::string& error);
+    ~WindowBackend() override;
+
+    const FontMetrics& Metrics() const override { return metrics_; }
+    AudioDevice& Audio() override { return *audio_; }
+    Vec2 WindowSize() const override;
+    void PollEvents(std::vector<InputEvent>& events, double waitSeconds) override;
+    void Present(const std::vector<ui::Element*>& canvases, const ui::Element* focus,
+                 Resources& resources) override;
+    bool SaveScreenshot(const std::vector<ui::Element*>& canvases, Resources& resources,
+                        const std::filesystem::path& file) override;
+    // Opens the game controllers (slow on some systems, so not before the first frame).
+    void AfterFirstFrame() override;
+    bool IsHeadless() const override { return false; }
+
+    void ToggleFullscreen();
+
+  private:
+    WindowBackend(std::filesystem::path settingsFile, std::shared_ptr<FontLibrary> fonts);
+    // Takes one SDL event: window bookkeeping, then the game's share, if any.
+    void Take(const SDL_Event& event, std::vector<InputEvent>& events);
+    void UpdateGeometry();
+    void RememberPlacement();
+    void OpenController(int deviceIndex);
+
+    std::filesystem::path settingsFile_;
+    WindowSettings settings_;
+    std::shared_ptr<FontLibrary> fonts_;
+    LibraryFontMetrics metrics_;
+    std::unique_ptr<MixerAudioDevice> audio_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<CanvasRenderer> canvas_;
+    InputTranslator input_;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+    bool controllersOpen_ = false;
+    bool vsync_ = false;
+    Uint64 lastPresent_ = 0;
+    Uint64 startTicks_ = 0;
+    bool quitAfterFirstFrame_ = false;
+};
+
+}  // namespace bs::sdl

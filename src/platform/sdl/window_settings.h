@@ -1,0 +1,44 @@
+#pragma once
+// Where the desktop window was and how big, kept in "window.ini" in the data folder (apart from
+// the save: it belongs to this machine's desktop, not to the player's game).
+//
+//   # Bloodspire window
+//   x=120
+//   y=80
+//   width=540
+//   height=960
+//   fullscreen=0
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bs::sdl {
+
+struct WindowSettings {
+    static constexpr int kDefaultWidth = 540;  // portrait, the canvas at three quarters
+    static constexpr int kDefaultHeight = 960;
+    static constexpr int kMinimumSize = 200;
+    static constexpr int kMaximumSize = 16384;
+
+    std::optional<int> x;  // none: let the desktop place the window
+    std::optional<int> y;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+    bool fullscreen = false;
+
+    bool operator==(const WindowSettings&) const = default;
+
+    // Reads the file's text; unknown keys, bad numbers and sizes out of range fall back to the
+    // defaults one by one, so a damaged file never keeps the window from opening.
+    static WindowSettings Parse(std::string_view text);
+    std::string Format() const;
+
+    // A missing or unreadable file gives the defaults.
+    static WindowSettings Load(const std::filesystem::path& file);
+    // Writes a temporary file, syncs it and renames it over the old one; false on failure.
+    bool Save(const std::filesystem::path& file) const;
+};
+
+}  // namespace bs::sdl
