@@ -1,13 +1,14 @@
 #include "app/game_scenes.h"
 
 #include "platform/scene_manager.h"
+#include "run/main_scene.h"
 #include "shell/standin_scenes.h"
 
 namespace bs {
 
 void RegisterGameScenes(SceneManager& scenes) {
     scenes.Register("Title", BuildStandInTitle);
-    scenes.Register("Main", BuildStandInMain);
+    scenes.Register("Main", [](Scene& scene) { BuildMainScene(scene); });
     scenes.Register("Tutorial", [](Scene&) {});
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/game_scenes.h"
 #include "app/launch_options.h"
+#include "data/master_data.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kExitUsage = 64;
+constexpr int kExitBadContent = 65;
 constexpr int kExitNoDisplay = 69;
 constexpr int kExitCrash = 70;
 
@@ -123,6 +125,17 @@ int main(int argc, char** argv) {
     const bs::LaunchOptions& options = parsed.options;
     try {
         bs::DeviceInfo device = MakeDeviceInfo(options);
+        // Bad content is refused before anything starts: every problem, one a line.
+        {
+            bs::MasterData check;
+            const std::vector<std::string> problems = check.Load(device.contentFolder / "tables");
+            if (!problems.empty()) {
+                for (const std::string& problem : problems) {
+                    std::cerr << problem << '\n';
+                }
+                return kExitBadContent;
+            }
+        }
         bs::log::OpenFile(device.dataFolder / "bloodspire.log");
         if (options.headless) {
             // The terminal is the game's screen in a headless run; only trouble goes to it.

@@ -7,11 +7,18 @@
 #include <vector>
 
 #include "run/save_key.h"
+#include "run/singleton.h"
 #include "shell/clip.h"
 #include "shell/language.h"
-#include "run/singleton.h"
 
 namespace bs {
+
+class BasePlace;
+class EquipSlot;
+class PlaceManager;
+class PlayerUnit;
+class Status;
+class Treasure;
 
 class SaveDataManager : public Singleton<SaveDataManager> {
   public:
@@ -44,6 +51,109 @@ class SaveDataManager : public Singleton<SaveDataManager> {
     static void SaveLanguage(Language language);
     static void SaveSoundBGMClip(Clip clip);
     static Clip LoadSoundBGMClip();
+
+    // How a place is saved (PlaceCurrent, PlacePrev); each value is one place of PlaceManager.
+    enum class PlaceType {
+        Null = 0,
+        TowerRoka1 = 1,
+        TowerRoka2 = 2,
+        InDoor = 3,
+        EvilStatue = 4,
+        GoddesStatue = 5,
+        BloodShadow = 6,
+        Hunter = 7,
+        Merchant = 8,
+        Priest = 9,
+        WarpStone = 10,
+        Treasure = 11,
+        Observer = 12,
+        BaseCamp = 13,
+        Knight = 14,
+        Storage = 15,
+        LastBossBefore = 16,
+        LastBossAfter = 17,
+        EndingKnight = 18,
+        Cyclops = 19,
+        Blacksmith = 20,
+        Peddler = 21,
+    };
+    static constexpr int kPlaceTypeCount = 22;
+    static std::string_view PlaceTypeName(PlaceType type);
+
+    static constexpr int DefaultCharaId = 4;
+    static constexpr int DefaultGem = 100;
+    static constexpr std::string_view DefaultItemList = "1,2,1,8,9,10,1,4,1";
+    static constexpr std::string_view DefaultEquipList =
+        "0;1010:0,9010:0,10010:0,11020:0,12010:0,13010:0,14030:0,15010:0,1:0";
+    static constexpr std::string_view DefaultEquippedList =
+        "0;-1:0,-1:0,-1:0,-1:0,-1:0,-1:0,-1:0,-1:0";
+    static constexpr std::string_view DefaultWarpList = "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+
+    // --- The whole game, in the fixed orders ---
+
+    // Every group, then the flush; nothing at all while the battle tutorial runs.
+    void Save();
+    // The application version, then every group read at this point of start-up.
+    void Load();
+
+    // --- The groups. They reach the managers of the scene through Inst; a group whose owner
+    // is not in the scene is left alone. ---
+
+    static void SaveWarp();
+    static void LoadWarp();
+    static void SaveItem();
+    static void LoadItem();
+    // Empties every worn slot, then sets slot i to the i-th saved entry.
+    static void LoadEquippedItem(EquipSlot& equipSlot);
+    // The starting kit: DefaultEquipList carried, DefaultEquippedList worn.
+    static void LoadInitialEquipItem();
+    // Clears the normal items and restores them from an item id list text.
+    static void SetInitialItem(std::string_view items);
+    static void SetInitialDefaultItem();
+    static void SaveParam();
+    static void LoadParam();
+    // The unit: PlayerNameId (a new default knight when none), hit points, the bad-status
+    // counts and the blood-up flag.
+    static void LoadPlayerUnit(PlayerUnit& playerUnit, float defaultMaxHp);
+    static void LoadStatus(Status& status, float defaultVit, float defaultStr, float defaultDex,
+                           float defaultInt, float defaultMen, float defaultAgi);
+    static void SavePlace(const PlaceManager& placeManager);
+    // The current place (none or unknown: the knight place, no previous place) and the
+    // previous one.
+    static void LoadPlace(PlaceManager& placeManager);
+    static PlaceType GetPlaceType(const PlaceManager& placeManager, const BasePlace* place);
+    static BasePlace* GetBasePlace(const PlaceManager& placeManager, PlaceType type);
+    static void SaveBattle();
+    static void SaveBattleRewardInfo();
+    static void LoadBattleRewardInfo();
+    // With a battle saved in progress: every battle key back into the battle.
+    static void LoadBattleForInit();
+    static int GetGenerateEnemyNumber();
+    static void SaveStorage();
+    static void LoadStorage();
+    static void SaveMonsterCollection();
+    static void LoadMonsterCollection();
+    static void SaveKnightStatus();
+    static void LoadKnightStatus();
+    static void SaveGameOver();
+    static void LoadGameOver();
+    static void SaveOther();
+    static void LoadOther();
+    // The treasure game's state; saving also marks it as saved (it reaches the disk with the
+    // next flush).
+    static void SaveTreasure(const Treasure& treasure);
+    static void LoadTreasure(Treasure& treasure);
+    static void SaveTreausreSaveExist(bool exists);
+    static bool IsTreasureSaveExist();
+    static bool IsShowedFirstStory();
+    static void SetFlagShowedFirstStory();
+
+    // The Entity_Name id of a new knight, among the names not used before.
+    static int GetRandomPlayerNameListId();
+    // A save made by an early build (no ReleaseVersion, but blood), and its reset that keeps
+    // only the gems and the ad removal.
+    static bool IsHaveTestVersionData();
+    static void ResetTestVersionData();
 };
 
 }  // namespace bs

@@ -1,0 +1,75 @@
+#include "run/main_scene.h"
+
+#include "battle/battle_manager.h"
+#include "character/game_over_manager.h"
+#include "character/item_manager.h"
+#include "character/knights_status.h"
+#include "character/player_unit.h"
+#include "character/status_manager.h"
+#include "character/storage_manager.h"
+#include "collection/monster_collection.h"
+#include "data/data_manager.h"
+#include "platform/scene.h"
+#include "platform/ui/element.h"
+#include "run/save_data_manager.h"
+#include "shell/transition_panel.h"
+#include "tower/place_manager.h"
+
+namespace bs {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kTransitionWait = 0.3f;
+
+// Fades the scene in from black once, as it opens.
+class MainSceneOpening : public Behaviour {
+  protected:
+    void Start() override {
+        if (TransitionPanel* panel = TransitionPanel::Inst()) {
+            panel->OpenPanelBlack();
+            panel->CreateTween();
+            panel->tween02->OnComplete([panel] { panel->ClosePanel(); });
+            panel->tween02->Play();
+        }
+    }
+};
+
+}  // namespace
+
+void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
+    auto background =
+        scene.Canvas().Add<ui::Image>("main.background", Rect{0, 0, kCanvasWidth, kCanvasHeight});
+    background->picture = "Images/BG/BaseCamp";
+
+    // Master data first: every later creation step may look rows up.
+    if (settings.csvTables) {
+        scene.Create<DataManager>(*settings.csvTables);
+    } else {
+        scene.Create<DataManager>();
+    }
+    scene.Create<SaveDataManager>();
+    scene.Create<ItemManager>();
+    scene.Create<StorageManager>();
+    scene.Create<KnightsStatus>();
+    scene.Create<GameOverManager>();
+    scene.Create<MonsterCollection>();
+    scene.Create<StatusManager>();
+
+    // The place manager reads the saved place as it is created; it reports first in the state.
+    scene.Create<PlaceManager>();
+    auto& game = scene.Create<GameManager>(settings.stores);
+    game.maxTowerFloor = settings.maxTowerFloor;
+    game.waitTime = settings.waitTime;
+    auto& player = scene.Create<PlayerUnit>();
+    player.moral.defaultMoral = settings.defaultMoral;
+    player.moral.minMoral = settings.minMoral;
+    player.moral.maxMoral = settings.maxMoral;
+    player.moral.currentMoral = settings.defaultMoral;
+    auto& battle = scene.Create<BattleManager>();
+    battle.player = &player;
+
+    scene.Create<TransitionPanel>(kFadeSeconds, kTransitionWait);
+    scene.Create<MainSceneOpening>();
+}
+
+}  // namespace bs

@@ -1,0 +1,719 @@
+// The groups of saved state: what each manager writes and reads, and Save() and Load() in their
+// fixed orders.
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string>
+
+#include "battle/battle_manager.h"
+#include "battle/battle_tutorial_manager.h"
+#include "character/equip_slot.h"
+#include "character/game_over_manager.h"
+#include "character/item_manager.h"
+#include "character/knights_status.h"
+#include "character/player_unit.h"
+#include "character/status.h"
+#include "character/status_manager.h"
+#include "character/storage_manager.h"
+#include "collection/monster_collection.h"
+#include "data/const.h"
+#include "data/data_manager.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "run/game_manager.h"
+#include "run/save_codec.h"
+#include "run/save_data_manager.h"
+#include "run/save_rules.h"
+#include "run/save_store.h"
+#include "tower/knight.h"
+#include "tower/place_manager.h"
+#include "tower/treasure.h"
+#include "tower/warp_stone.h"
+
+namespace bs {
+namespace {
+
+using save_codec::EquipEntry;
+using SDM = SaveDataManager;
+
+constexpr float kDefaultMaxHp = 50.0f;
+
+PlayerUnit* Player() {
+    BattleManager* battle = BattleManager::Inst();
+    return battle != nullptr ? battle->player : nullptr;
+}
+
+WarpStone* TheWarpStone() {
+    PlaceManager* places = PlaceManager::Inst();
+    return places != nullptr ? places->warpStone : nullptr;
+}
+
+StatusManager* TheStatusManager() {
+    GameManager* game = GameManager::Inst();
+    return game != nullptr ? game->GetScene().Find<StatusManager>() : nullptr;
+}
+
+// A new copy of the row with the saved power-up level; null for an id without a row.
+std::unique_ptr<Entity_EquipList::Param> MakePiece(const EquipEntry& entry) {
+    const DataManager* data = DataManager::Inst();
+    auto piece = data != nullptr ? data->GetEquipDataCopy(entry.id) : nullptr;
+    if (piece) {
+        piece->SetPowerUpLevel(entry.power);
+    }
+    return piece;
+}
+
+EquipEntry EntryOf(const Entity_EquipList::Param& piece) {
+    return {piece.EquipID, piece.PowerUpLevel()};
+}
+
+std::string EncodeCounts(const NewInventory& store) {
+    std::vector<save_codec::MaterialCount> counts;
+    for (const auto& [id, count] : store.Entries()) {
+        counts.push_back({id, count});
+    }
+    return save_codec::EncodeCountList(counts);
+}
+
+void DecodeCounts(std::string_view text, NewInventory& store) {
+    for (const save_codec::MaterialCount& pair : save_codec::DecodeCountList(text)) {
+        store.SetCount(pair.id, pair.count);
+    }
+}
+
+constexpr std::array<std::string_view, SDM::kPlaceTypeCount> kPlaceTypeNames = {
+    "Null",         "TowerRoka1", "TowerRoka2", "InDoor",  "EvilStatue",     "GoddesStatue",
+    "BloodShadow",  "Hunter",     "Merchant",   "Priest",  "WarpStone",      "Treasure",
+    "Observer",     "BaseCamp",   "Knight",     "Storage", "LastBossBefore", "LastBossAfter",
+    "EndingKnight", "Cyclops",    "Blacksmith", "Peddler",
+};
+
+}  // namespace
+
+std::string_view SDM::PlaceTypeName(PlaceType type) {
+    const int value = static_cast<int>(type);
+    return value >= 0 && value < kPlaceTypeCount ? kPlaceTypeNames[static_cast<std::size_t>(value)]
+                                                 : kPlaceTypeNames[0];
+}
+
+// --- The whole game ---
+
+void SDM::Save() {
+    if (const BattleTutorialManager* tutorial = BattleTutorialManager::Inst();
+        tutorial != nullptr && tutorial->IsInTutorial()) {
+        return;
+    }
+    SaveWarp();
+    SaveItem();
+    SaveParam();
+    if (const PlaceManager* places = PlaceManager::Inst()) {
+        SavePlace(*places);
+    }
+    SaveBattle();
+    SaveConfig();
+    SaveConfigSound();
+    SaveStorage();
+    SaveMonsterCollection();
+    SaveKnightStatus();
+    SaveGameOver();
+    SaveOther();
+    Flush();
+}
+
+void SDM::Load() {
+    SetKeyString(SaveKey::ReleaseVersion,
+                 Engine::HasCurrent() ? Engine::Current().Device().versionText : std::string());
+    LoadWarp();
+    LoadItem();
+    LoadParam();
+    LoadConfig();
+    LoadStorage();
+    LoadMonsterCollection();
+    LoadKnightStatus();
+    LoadGameOver();
+    LoadOther();
+}
+
+// --- Warp stone ---
+
+void SDM::SaveWarp() {
+    if (const WarpStone* warp = TheWarpStone()) {
+        SetKeyString(SaveKey::WarpStone, save_codec::EncodeIntList(warp->warpFlagList));
+    }
+}
+
+void SDM::LoadWarp() {
+    if (WarpStone* warp = TheWarpStone()) {
+        warp->warpFlagList.clear();
+        SetIntListData(GetKeyString(SaveKey::WarpStone, DefaultWarpList), warp->warpFlagList);
+    }
+}
+
+// --- Items and equipment ---
+
+void SDM::SaveItem() {
+    GameManager* game = GameManager::Inst();
+    if (game == nullptr) {
+        return;
+    }
+    try {
+        std::vector<int> ids;
+        for (const Entity_ItemData::Param* item : game->normalItemList) {
+            ids.push_back(item->ItemID);
+        }
+        SetKeyString(SaveKey::ItemList, save_codec::EncodeIntList(ids));
+        SetKeyString(SaveKey::ItemListValuable,
+                     save_codec::EncodeIntList(game->valuableItem.inventoryList()));
+        SetKeyString(SaveKey::ItemListMaterial01, EncodeCounts(game->materialItem01));
+        SetKeyString(SaveKey::ItemListMaterial02, EncodeCounts(game->materialItem02));
+        std::vector<EquipEntry> carried;
+        for (int i = 0; i < game->GetEquipItemCount(); ++i) {
+            carried.push_back(EntryOf(*game->GetEquipItem(i)));
+        }
+        SetKeyString(SaveKey::EquipList, save_codec::EncodeEquipList(carried));
+        if (const PlayerUnit* player = Player()) {
+            save_codec::WornEquipment worn;
+            for (int i = 0; i < EquipSlot::kSlotCount; ++i) {
+                if (const auto* piece = player->equipSlot.Get(static_cast<EquipSlot::Type>(i))) {
+                    worn[static_cast<std::size_t>(i)] = EntryOf(*piece);
+                }
+            }
+            SetKeyString(SaveKey::EquippedList, save_codec::EncodeEquippedList(worn));
+        }
+    } catch (const std::exception& error) {
+        log::Error(std::string("セーブ失敗\n") + error.what());
+    }
+}
+
+void SDM::LoadItem() {
+    GameManager* game = GameManager::Inst();
+    if (game == nullptr) {
+        return;
+    }
+    try {
+        game->normalItemList.clear();
+        for (int id :
+             save_codec::DecodeItemIdList(GetKeyString(SaveKey::ItemList, DefaultItemList))) {
+            game->AddNormalItem(id);
+        }
+        game->valuableItem.Clear();
+        for (int id : save_codec::DecodeItemIdList(GetKeyString(SaveKey::ItemListValuable, ""))) {
+            game->AddValuableItem(id);
+        }
+        DecodeCounts(GetKeyString(SaveKey::ItemListMaterial01, ""), game->materialItem01);
+        DecodeCounts(GetKeyString(SaveKey::ItemListMaterial02, ""), game->materialItem02);
+        game->ClearEquipItemList();
+        for (const EquipEntry& entry :
+             save_codec::DecodeEquipList(GetKeyString(SaveKey::EquipList, DefaultEquipList))) {
+            game->AddEquipItem(entry.id, entry.power);
+        }
+    } catch (const std::exception& error) {
+        log::Error(std::string("ロード失敗\n") + error.what());
+    }
+}
+
+void SDM::LoadEquippedItem(EquipSlot& equipSlot) {
+    equipSlot.ClearAll();
+    const save_codec::WornEquipment worn =
+        save_codec::DecodeEquippedList(GetKeyString(SaveKey::EquippedList, DefaultEquippedList));
+    for (int i = 0; i < EquipSlot::kSlotCount; ++i) {
+        if (const auto& entry = worn[static_cast<std::size_t>(i)]) {
+            equipSlot.Set(static_cast<EquipSlot::Type>(i), MakePiece(*entry));
+        }
+    }
+}
+
+void SDM::LoadInitialEquipItem() {
+    if (GameManager* game = GameManager::Inst()) {
+        game->ClearEquipItemList();
+        for (const EquipEntry& entry : save_codec::DecodeEquipList(DefaultEquipList)) {
+            game->AddEquipItem(entry.id, entry.power);
+        }
+    }
+    if (PlayerUnit* player = Player()) {
+        player->equipSlot.ClearAll();
+    }
+}
+
+void SDM::SetInitialItem(std::string_view items) {
+    if (GameManager* game = GameManager::Inst()) {
+        game->normalItemList.clear();
+        for (int id : save_codec::DecodeItemIdList(items)) {
+            game->AddNormalItem(id);
+        }
+    }
+}
+
+void SDM::SetInitialDefaultItem() {
+    SetInitialItem(DefaultItemList);
+}
+
+// --- Run parameters and the knight ---
+
+void SDM::SaveParam() {
+    if (const GameManager* game = GameManager::Inst()) {
+        SetKeyValue(SaveKey::CurrentBlood, game->currentBlood);
+        SetKeyValue(SaveKey::CurrentGem, game->currentGem);
+        SetKeyValue(SaveKey::CurrentFloor, game->currentFloor);
+        SetKeyBool(SaveKey::InRoom, game->inRoom);
+        SetKeyBool(SaveKey::IsDeadman, game->isDeadman);
+        SetKeyBool(SaveKey::IsNewGame, game->isNewGame);
+        SetKeyBool(SaveKey::IsNewCharacter, game->isNewCharacter);
+        SetKeyBool(SaveKey::IsDeleteAds, game->isDeleteAds);
+        SetKeyBool(SaveKey::IsNewBattleTutorial, game->isNewBattleTutorial);
+    }
+    if (const PlayerUnit* player = Player()) {
+        SetKeyValue(SaveKey::PlayerMoral, player->moral.currentMoral);
+        SetKeyValue(SaveKey::PlayerMaxHp, player->maxHp);
+        SetKeyValue(SaveKey::PlayerCurrentHp, player->currentHp);
+        SetKeyValue(SaveKey::PlayerPoison, player->poison);
+        SetKeyValue(SaveKey::PlayerBlood, player->blood);
+        SetKeyValue(SaveKey::PlayerParalysis, player->paralysis);
+        SetKeyValue(SaveKey::PlayerPetro, player->petro);
+        SetKeyValue(SaveKey::PlayerPetroCount, player->petroCount);
+        SetKeyValue(SaveKey::PlayerCurse, player->curse);
+        SetKeyBool(SaveKey::PlayerBloodUp, player->bloodUP);
+        SetKeyValue(SaveKey::PlayerNameId, player->nameID);
+        const Status& s = player->status;
+        SetKeyValue(SaveKey::PlayerVit, s.VIT);
+        SetKeyValue(SaveKey::PlayerStr, s.STR);
+        SetKeyValue(SaveKey::PlayerDex, s.DEX);
+        SetKeyValue(SaveKey::PlayerInt, s.INT);
+        SetKeyValue(SaveKey::PlayerMen, s.MEN);
+        SetKeyValue(SaveKey::PlayerAgi, s.AGI);
+    }
+    if (const StatusManager* level = TheStatusManager()) {
+        SetKeyValue(SaveKey::PlayerCurrentLevel, level->currentLevel);
+    }
+    if (const PlaceManager* places = PlaceManager::Inst(); places && places->knight) {
+        SetKeyBool(SaveKey::KnightIsReturnAdventure, places->knight->isReturnAdventure);
+        SetKeyBool(SaveKey::KnightIsOpenWarehouse, places->knight->isOpenWarehouse);
+    }
+}
+
+void SDM::LoadParam() {
+    if (GameManager* game = GameManager::Inst()) {
+        // A damaged or hand-made save must not break the caps the run relies on.
+        const float blood = GetKeyValue(SaveKey::CurrentBlood, 300.0f);
+        game->currentBlood =
+            blood >= 0.0f ? std::min(blood, static_cast<float>(Const::Param::MaxBlood)) : 0.0f;
+        game->currentGem =
+            std::clamp(GetKeyValue(SaveKey::CurrentGem, DefaultGem), 0, Const::Param::MaxGem);
+        game->currentFloor = GetKeyValue(SaveKey::CurrentFloor, 1);
+        game->inRoom = GetKeyBool(SaveKey::InRoom, false);
+        game->isDeadman = GetKeyBool(SaveKey::IsDeadman, false);
+        game->isNewGame = GetKeyBool(SaveKey::IsNewGame, true);
+        game->isNewCharacter = GetKeyBool(SaveKey::IsNewCharacter, false);
+        game->isDeleteAds = GetKeyBool(SaveKey::IsDeleteAds, false);
+        game->isNewBattleTutorial = GetKeyBool(SaveKey::IsNewBattleTutorial, true);
+    }
+    if (StatusManager* level = TheStatusManager()) {
+        level->currentLevel = GetKeyValue(SaveKey::PlayerCurrentLevel, 1);
+    }
+    if (PlaceManager* places = PlaceManager::Inst(); places && places->knight) {
+        places->knight->isReturnAdventure = GetKeyBool(SaveKey::KnightIsReturnAdventure, false);
+        places->knight->isOpenWarehouse = GetKeyBool(SaveKey::KnightIsOpenWarehouse, false);
+    }
+}
+
+void SDM::LoadPlayerUnit(PlayerUnit& playerUnit, float defaultMaxHp) {
+    const int nameId = GetKeyValue(SaveKey::PlayerNameId, -1);
+    if (nameId == -1) {
+        if (GameManager* game = GameManager::Inst()) {
+            game->CreateNewCharacter(DefaultCharaId);
+        }
+    } else {
+        playerUnit.nameID = nameId;
+        playerUnit.maxHp = GetKeyValue(SaveKey::PlayerMaxHp, defaultMaxHp);
+    }
+    playerUnit.currentHp = GetKeyValue(SaveKey::PlayerCurrentHp, playerUnit.maxHp);
+    playerUnit.poison = GetKeyValue(SaveKey::PlayerPoison, 0);
+    playerUnit.blood = GetKeyValue(SaveKey::PlayerBlood, 0);
+    playerUnit.paralysis = GetKeyValue(SaveKey::PlayerParalysis, 0);
+    playerUnit.petro = GetKeyValue(SaveKey::PlayerPetro, 0);
+    playerUnit.petroCount = GetKeyValue(SaveKey::PlayerPetroCount, 0);
+    playerUnit.curse = GetKeyValue(SaveKey::PlayerCurse, 0);
+    playerUnit.bloodUP = GetKeyBool(SaveKey::PlayerBloodUp, false);
+}
+
+void SDM::LoadStatus(Status& status, float defaultVit, float defaultStr, float defaultDex,
+                     float defaultInt, float defaultMen, float defaultAgi) {
+    status.SetBase(
+        GetKeyValue(SaveKey::PlayerVit, defaultVit), GetKeyValue(SaveKey::PlayerStr, defaultStr),
+        GetKeyValue(SaveKey::PlayerDex, defaultDex), GetKeyValue(SaveKey::PlayerInt, defaultInt),
+        GetKeyValue(SaveKey::PlayerMen, defaultMen), GetKeyValue(SaveKey::PlayerAgi, defaultAgi));
+}
+
+// --- Places ---
+
+void SDM::SavePlace(const PlaceManager& placeManager) {
+    SetKeyValue(SaveKey::PlaceCurrent,
+                static_cast<int>(GetPlaceType(placeManager, placeManager.currentPlace)));
+    SetKeyValue(SaveKey::PlacePrev,
+                static_cast<int>(GetPlaceType(placeManager, placeManager.prevPlace)));
+}
+
+void SDM::LoadPlace(PlaceManager& placeManager) {
+    const int current = GetKeyValue(SaveKey::PlaceCurrent, static_cast<int>(PlaceType::Knight));
+    const int prev = GetKeyValue(SaveKey::PlacePrev, static_cast<int>(PlaceType::Null));
+    placeManager.currentPlace = GetBasePlace(placeManager, static_cast<PlaceType>(current));
+    if (placeManager.currentPlace == nullptr) {
+        placeManager.currentPlace = placeManager.knight;
+        placeManager.prevPlace = nullptr;
+        return;
+    }
+    placeManager.prevPlace = GetBasePlace(placeManager, static_cast<PlaceType>(prev));
+}
+
+SDM::PlaceType SDM::GetPlaceType(const PlaceManager& placeManager, const BasePlace* place) {
+    if (place == nullptr) {
+        return PlaceType::Null;
+    }
+    for (int type = 1; type < kPlaceTypeCount; ++type) {
+        if (placeManager.PlaceAt(type) == place) {
+            return static_cast<PlaceType>(type);
+        }
+    }
+    return PlaceType::Null;
+}
+
+BasePlace* SDM::GetBasePlace(const PlaceManager& placeManager, PlaceType type) {
+    return placeManager.PlaceAt(static_cast<int>(type));
+}
+
+// --- Battle ---
+
+void SDM::SaveBattle() {
+    const BattleManager* battle = BattleManager::Inst();
+    if (battle == nullptr) {
+        return;
+    }
+    SetKeyBool(SaveKey::BattleInCombat, battle->inCombat);
+    if (battle->inCombat) {
+        const BattleManager& b = *battle;
+        SetKeyValue(SaveKey::BattleGenerateEnemyNumber, b.GenerateEnemyNumber);
+        SetKeyBool(SaveKey::BattleIsEnemyTurn, b.isEnemyTurn);
+        SetKeyBool(SaveKey::BattleUseItemIsActed, b.useItemIsActed);
+        SetKeyBool(SaveKey::BattleChangeEquipIsActed, b.changeEquipIsActed);
+        SetKeyValue(SaveKey::BattleGuard, b.guard);
+        SetKeyValue(SaveKey::BattleEscapeCost, b.escapeCost);
+        SetKeyValue(SaveKey::BattleGuardCost, b.guardCost);
+        SetKeyBool(SaveKey::BattleIsActed, b.isActed);
+        SetKeyBool(SaveKey::BattleSuccessEscape, b.successEscape);
+        SetKeyValue(SaveKey::BattleTempAttackDamage, b.tempAttackDamage);
+        SetKeyValue(SaveKey::BattleTempMagicDamage, b.tempMagicDamage);
+        SetKeyValue(SaveKey::BattleTempEvasion, b.tempEvasion);
+        SetKeyValue(SaveKey::BattleParryProbability, b.parryProbability);
+        SetKeyBool(SaveKey::BattleOneTimeUseItem, b.onetimeUseItem);
+        SetKeyBool(SaveKey::BattleOneTimeChangeEquip, b.onetimeChangeEquip);
+        SetKeyValue(SaveKey::BattleParryActionId,
+                    b.parryActionData != nullptr ? b.parryActionData->ActionId : -1);
+        SetKeyValue(SaveKey::BattleActionGaugeCount, b.actionGauge.count);
+        SetKeyValue(SaveKey::BattleActionGaugeMaxPoint, b.actionGauge.maxPoint);
+        SetKeyValue(SaveKey::BattleActionGaugePoint, b.actionGauge.point);
+        SetKeyValue(SaveKey::BattlePlaceBgIndex, b.backgroundNumberIndex);
+        SetKeyValue(SaveKey::EnemyMaxHp, b.enemy.maxHp);
+        SetKeyValue(SaveKey::EnemyCurrentHp, b.enemy.currentHp);
+        SetKeyBool(SaveKey::EnemyIsGuardBreak, b.enemy.isGuardBreak);
+        SetKeyValue(SaveKey::EnemyTempGuardBreak, b.enemy.tempGuardBreak);
+        SetKeyValue(SaveKey::EnemyAiCurrentTurn, b.enemyAI.currentTurn);
+        SetKeyValue(SaveKey::EnemyAiWaitTurn, b.enemyAI.waitTurn);
+        SetKeyBool(SaveKey::EnemyAiIsSkillWait, b.enemyAI.isSkillWait);
+        SetKeyValue(SaveKey::EnemyAiStun, b.enemyAI.stun);
+        SetKeyValue(SaveKey::EnemyAiNextSkillId, b.enemyAI.nextSkillId);
+        SetKeyBool(SaveKey::EnemyAiIsCursedByCurrentEnemy, b.enemyAI.isCursedByCurrentEnemy);
+    }
+    SaveBattleRewardInfo();
+}
+
+void SDM::SaveBattleRewardInfo() {
+    if (const BattleManager* b = BattleManager::Inst()) {
+        SetKeyBool(SaveKey::BattleIsRewardExists, b->battleRewardExists);
+        SetKeyValue(SaveKey::BattleRewardType, static_cast<int>(b->battleRewardType));
+        SetKeyValue(SaveKey::BattleRewardId, b->battleRewardID);
+        SetKeyBool(SaveKey::BattleCouldTreasureBox, b->couldTreasureBox);
+        SetKeyBool(SaveKey::BattleIsTreasureBox, b->isTreasureBox);
+    }
+}
+
+void SDM::LoadBattleRewardInfo() {
+    if (BattleManager* b = BattleManager::Inst()) {
+        b->battleRewardExists = GetKeyBool(SaveKey::BattleIsRewardExists, false);
+        b->battleRewardType =
+            static_cast<BattleManager::RewardType>(GetKeyValue(SaveKey::BattleRewardType, 0));
+        b->battleRewardID = GetKeyValue(SaveKey::BattleRewardId, -1);
+        b->couldTreasureBox = GetKeyBool(SaveKey::BattleCouldTreasureBox, false);
+        b->isTreasureBox = GetKeyBool(SaveKey::BattleIsTreasureBox, false);
+    }
+}
+
+void SDM::LoadBattleForInit() {
+    BattleManager* battle = BattleManager::Inst();
+    if (battle == nullptr || !GetKeyBool(SaveKey::BattleInCombat, false)) {
+        return;
+    }
+    BattleManager& b = *battle;
+    b.inCombat = true;
+    b.GenerateEnemyNumber = GetKeyValue(SaveKey::BattleGenerateEnemyNumber, 0);
+    b.isEnemyTurn = GetKeyBool(SaveKey::BattleIsEnemyTurn, b.isEnemyTurn);
+    b.useItemIsActed = GetKeyBool(SaveKey::BattleUseItemIsActed, b.useItemIsActed);
+    b.changeEquipIsActed = GetKeyBool(SaveKey::BattleChangeEquipIsActed, b.changeEquipIsActed);
+    b.guard = GetKeyValue(SaveKey::BattleGuard, b.guard);
+    b.escapeCost = GetKeyValue(SaveKey::BattleEscapeCost, b.escapeCost);
+    b.guardCost = GetKeyValue(SaveKey::BattleGuardCost, b.guardCost);
+    b.isActed = GetKeyBool(SaveKey::BattleIsActed, b.isActed);
+    b.successEscape = GetKeyBool(SaveKey::BattleSuccessEscape, b.successEscape);
+    b.tempAttackDamage = GetKeyValue(SaveKey::BattleTempAttackDamage, b.tempAttackDamage);
+    b.tempMagicDamage = GetKeyValue(SaveKey::BattleTempMagicDamage, b.tempMagicDamage);
+    b.tempEvasion = GetKeyValue(SaveKey::BattleTempEvasion, b.tempEvasion);
+    b.parryProbability = GetKeyValue(SaveKey::BattleParryProbability, b.parryProbability);
+    b.onetimeUseItem = GetKeyBool(SaveKey::BattleOneTimeUseItem, b.onetimeUseItem);
+    b.onetimeChangeEquip = GetKeyBool(SaveKey::BattleOneTimeChangeEquip, b.onetimeChangeEquip);
+    const int parryId =
+        GetKeyValue(SaveKey::BattleParryActionId,
+                    b.parryActionData != nullptr ? b.parryActionData->ActionId : -1);
+    const DataManager* data = DataManager::Inst();
+    b.parryActionData = data != nullptr && parryId != -1 ? data->GetActionData(parryId) : nullptr;
+    b.actionGauge.count = GetKeyValue(SaveKey::BattleActionGaugeCount, b.actionGauge.count);
+    b.actionGauge.maxPoint =
+        GetKeyValue(SaveKey::BattleActionGaugeMaxPoint, b.actionGauge.maxPoint);
+    b.actionGauge.point = GetKeyValue(SaveKey::BattleActionGaugePoint, b.actionGauge.point);
+    b.backgroundNumberIndex = GetKeyValue(SaveKey::BattlePlaceBgIndex, 0);
+    b.enemy.maxHp = GetKeyValue(SaveKey::EnemyMaxHp, b.enemy.maxHp);
+    b.enemy.currentHp = GetKeyValue(SaveKey::EnemyCurrentHp, b.enemy.currentHp);
+    b.enemy.isGuardBreak = GetKeyBool(SaveKey::EnemyIsGuardBreak, b.enemy.isGuardBreak);
+    b.enemy.tempGuardBreak = GetKeyValue(SaveKey::EnemyTempGuardBreak, b.enemy.tempGuardBreak);
+    b.enemyAI.currentTurn = GetKeyValue(SaveKey::EnemyAiCurrentTurn, b.enemyAI.currentTurn);
+    b.enemyAI.waitTurn = GetKeyValue(SaveKey::EnemyAiWaitTurn, b.enemyAI.waitTurn);
+    b.enemyAI.isSkillWait = GetKeyBool(SaveKey::EnemyAiIsSkillWait, b.enemyAI.isSkillWait);
+    b.enemyAI.stun = GetKeyValue(SaveKey::EnemyAiStun, b.enemyAI.stun);
+    b.enemyAI.nextSkillId = GetKeyValue(SaveKey::EnemyAiNextSkillId, -1);
+    b.enemyAI.isCursedByCurrentEnemy =
+        GetKeyBool(SaveKey::EnemyAiIsCursedByCurrentEnemy, b.enemyAI.isCursedByCurrentEnemy);
+    LoadBattleRewardInfo();
+}
+
+int SDM::GetGenerateEnemyNumber() {
+    return GetKeyValue(SaveKey::BattleGenerateEnemyNumber, 0);
+}
+
+// --- Warehouse, monster book, knights order, game over, the rest ---
+
+void SDM::SaveStorage() {
+    const StorageManager* storage = StorageManager::Inst();
+    if (storage == nullptr) {
+        return;
+    }
+    std::vector<EquipEntry> items;
+    for (const auto& piece : storage->storageItemList) {
+        items.push_back(EntryOf(*piece));
+    }
+    SetKeyString(SaveKey::StorageEquipList, save_codec::EncodeEquipList(items));
+    std::vector<save_codec::Relic> relics;
+    for (int i = 0; i < storage->GetCountDeadChara(); ++i) {
+        save_codec::Relic relic{storage->GetDeadCharacterId(i), {}};
+        for (int j = 0; j < storage->GetCountDeadItem(i); ++j) {
+            relic.equipment.push_back(EntryOf(*storage->GetDeadItem(i, j)));
+        }
+        relics.push_back(std::move(relic));
+    }
+    SetKeyString(SaveKey::StorageDeadChrEquipList, save_codec::EncodeRelicList(relics));
+    SetKeyValue(SaveKey::StorageExpandLevel, storage->expandLevel);
+}
+
+void SDM::LoadStorage() {
+    StorageManager* storage = StorageManager::Inst();
+    if (storage == nullptr) {
+        return;
+    }
+    storage->ClearItemList();
+    storage->ClearDeadItemList();
+    for (const EquipEntry& entry :
+         save_codec::DecodeStorageEquipList(GetKeyString(SaveKey::StorageEquipList, ""))) {
+        storage->AddStorageItem(MakePiece(entry));
+    }
+    for (const save_codec::Relic& relic :
+         save_codec::DecodeRelicList(GetKeyString(SaveKey::StorageDeadChrEquipList, ""))) {
+        std::vector<StorageManager::Piece> pieces;
+        for (const EquipEntry& entry : relic.equipment) {
+            if (auto piece = MakePiece(entry)) {
+                pieces.push_back(std::move(piece));
+            }
+        }
+        storage->AddDeadItemList(relic.nameId, std::move(pieces), false);
+    }
+    // A damaged count must not give the warehouse pages that cannot be bought.
+    storage->expandLevel =
+        std::clamp(GetKeyValue(SaveKey::StorageExpandLevel, 0), 0, Const::Param::MaxExpandStorage);
+    if (GameOverManager* gameOver = GameOverManager::Inst()) {
+        gameOver->isFirstDead = storage->GetCountDeadChara() > 0;
+    }
+}
+
+void SDM::SaveMonsterCollection() {
+    if (const MonsterCollection* book = MonsterCollection::Inst()) {
+        SetKeyString(SaveKey::MonsterCollectionList,
+                     save_codec::EncodeIntList(book->registeredMonsterList));
+    }
+}
+
+void SDM::LoadMonsterCollection() {
+    if (MonsterCollection* book = MonsterCollection::Inst()) {
+        book->registeredMonsterList.clear();
+        for (int id : save_codec::DecodeIntList(GetKeyString(SaveKey::MonsterCollectionList, ""))) {
+            book->MonsterSlay(id);
+        }
+    }
+}
+
+void SDM::SaveKnightStatus() {
+    if (const KnightsStatus* k = KnightsStatus::Inst()) {
+        SetKeyValue(SaveKey::KnightStatusPrevTowerProgress, k->prevTowerProgress);
+        SetKeyValue(SaveKey::KnightStatusPrevMonsterCollectionProgress,
+                    k->prevMonsterCollectionProgress);
+        SetKeyValue(SaveKey::KnightStatusCurrentGetExp, k->currentGetExp);
+        SetKeyValue(SaveKey::KnightStatusCurrentKnightsLevel, k->currentKnightsLevel);
+        SetKeyValue(SaveKey::KnightStatusCurrentKnightsExp, k->currentKnightsExp);
+        SetKeyValue(SaveKey::KnightStatusTotalGetBlood, k->totalGetBlood);
+        SetKeyValue(SaveKey::KnightStatusDeathCount, k->deathCount);
+        SetKeyValue(SaveKey::KnightStatusRestartCount, k->restartCount);
+        SetKeyValue(SaveKey::KnightStatusTowerProgress, k->towerProgress);
+        SetKeyValue(SaveKey::KnightStatusLevelOfContribution, k->levelOfContribution);
+    }
+}
+
+void SDM::LoadKnightStatus() {
+    KnightsStatus* k = KnightsStatus::Inst();
+    if (k == nullptr) {
+        return;
+    }
+    k->prevTowerProgress = GetKeyValue(SaveKey::KnightStatusPrevTowerProgress, 1);
+    k->prevMonsterCollectionProgress =
+        GetKeyValue(SaveKey::KnightStatusPrevMonsterCollectionProgress, 0);
+    k->currentGetExp = GetKeyValue(SaveKey::KnightStatusCurrentGetExp, 0.0f);
+    k->currentKnightsLevel = GetKeyValue(SaveKey::KnightStatusCurrentKnightsLevel, 1);
+    k->currentKnightsExp = GetKeyValue(SaveKey::KnightStatusCurrentKnightsExp, 0.0f);
+    k->totalGetBlood = GetKeyValue(SaveKey::KnightStatusTotalGetBlood, 0.0f);
+    k->deathCount = GetKeyValue(SaveKey::KnightStatusDeathCount, 0);
+    k->restartCount = GetKeyValue(SaveKey::KnightStatusRestartCount, 0);
+    k->towerProgress = GetKeyValue(SaveKey::KnightStatusTowerProgress, 1);
+    k->levelOfContribution = GetKeyValue(SaveKey::KnightStatusLevelOfContribution, 0);
+    k->currentMaxKnightExp = k->GetNextExp();
+    k->surpulsKnightExp = 0;
+    const GameManager* game = GameManager::Inst();
+    k->isDeparture = game != nullptr && game->currentFloor > 1;
+}
+
+void SDM::SaveGameOver() {
+    if (const GameOverManager* gameOver = GameOverManager::Inst()) {
+        SetKeyBool(SaveKey::GameOverIsRevivalByGem, gameOver->isRevivaledByGem);
+    }
+}
+
+void SDM::LoadGameOver() {
+    if (GameOverManager* gameOver = GameOverManager::Inst()) {
+        gameOver->isRevivaledByGem = GetKeyBool(SaveKey::GameOverIsRevivalByGem, false);
+    }
+}
+
+void SDM::SaveOther() {
+    if (const ItemManager* items = ItemManager::Inst()) {
+        SetKeyBool(SaveKey::ItemManagerIsDiscount, items->isDiscount);
+    }
+    if (const GameManager* game = GameManager::Inst()) {
+        SetKeyBool(SaveKey::GameManagerIsNotFirstEncount, game->isNotFirstEncount);
+        SetKeyBool(SaveKey::GameManagerLastBossAnswer01, game->lastBossAnswer01);
+        SetKeyBool(SaveKey::GameManagerLastBossAnswer02, game->lastBossAnswer02);
+        SetKeyBool(SaveKey::GameManagerLastBossAnswer03, game->lastBossAnswer03);
+        SetKeyBool(SaveKey::GameManagerShowEnding, game->showEnding);
+    }
+}
+
+void SDM::LoadOther() {
+    if (ItemManager* items = ItemManager::Inst()) {
+        items->isDiscount = GetKeyBool(SaveKey::ItemManagerIsDiscount, false);
+    }
+    if (GameManager* game = GameManager::Inst()) {
+        game->isNotFirstEncount = GetKeyBool(SaveKey::GameManagerIsNotFirstEncount, false);
+        game->lastBossAnswer01 = GetKeyBool(SaveKey::GameManagerLastBossAnswer01, false);
+        game->lastBossAnswer02 = GetKeyBool(SaveKey::GameManagerLastBossAnswer02, false);
+        game->lastBossAnswer03 = GetKeyBool(SaveKey::GameManagerLastBossAnswer03, false);
+        game->showEnding = GetKeyBool(SaveKey::GameManagerShowEnding, false);
+    }
+}
+
+// --- Treasure game, first story ---
+
+void SDM::SaveTreasure(const Treasure& t) {
+    SetKeyValue(SaveKey::TreasureTrapDifficulty, t.trapDifficulty);
+    SetKeyString(SaveKey::TreasureTrapPanelList, save_codec::EncodeIntList(t.trapPanelList));
+    SetKeyString(SaveKey::TreasurePanelStatus, save_codec::EncodeIntList(t.panelStatus));
+    SetKeyValue(SaveKey::TreasureTrapScore, t.score);
+    SetKeyValue(SaveKey::TreasureSuccessNumber, t.successNumber);
+    SetKeyValue(SaveKey::TreasureLeftoverChance, t.leftoverChance);
+    SetKeyValue(SaveKey::TreasureEyeQuantity, t.eyeQuantity);
+    SetKeyValue(SaveKey::TreasureKeyQuantity, t.keyQuantity);
+    SetKeyBool(SaveKey::TreasureUseEye, t.useEye);
+    SetKeyBool(SaveKey::TreasureUseKey, t.useKey);
+    SetKeyBool(SaveKey::TreasureEndGame, t.endGame);
+    SetKeyValue(SaveKey::TreasureChestStatus, t.chestStatus);
+    SetKeyValue(SaveKey::TreasureSceneStatus, t.sceneStatus);
+    SetKeyValue(SaveKey::TreasureSaveChestEvent, t.saveChestEvent);
+    SaveTreausreSaveExist(true);
+}
+
+void SDM::LoadTreasure(Treasure& t) {
+    t.trapDifficulty = GetKeyValue(SaveKey::TreasureTrapDifficulty, t.trapDifficulty);
+    SetIntListData(GetKeyString(SaveKey::TreasureTrapPanelList, ""), t.trapPanelList);
+    SetIntListData(GetKeyString(SaveKey::TreasurePanelStatus, ""), t.panelStatus);
+    t.score = GetKeyValue(SaveKey::TreasureTrapScore, t.score);
+    t.successNumber = GetKeyValue(SaveKey::TreasureSuccessNumber, t.successNumber);
+    t.leftoverChance = GetKeyValue(SaveKey::TreasureLeftoverChance, t.leftoverChance);
+    t.useEye = GetKeyBool(SaveKey::TreasureUseEye, t.useEye);
+    t.useKey = GetKeyBool(SaveKey::TreasureUseKey, t.useKey);
+    t.endGame = GetKeyBool(SaveKey::TreasureEndGame, t.endGame);
+    t.chestStatus = GetKeyValue(SaveKey::TreasureChestStatus, t.chestStatus);
+    t.sceneStatus = GetKeyValue(SaveKey::TreasureSceneStatus, t.sceneStatus);
+    t.saveChestEvent = GetKeyValue(SaveKey::TreasureSaveChestEvent, t.saveChestEvent);
+}
+
+void SDM::SaveTreausreSaveExist(bool exists) {
+    SetKeyBool(SaveKey::TreasureSaveExists, exists);
+}
+
+bool SDM::IsTreasureSaveExist() {
+    return GetKeyBool(SaveKey::TreasureSaveExists, false);
+}
+
+bool SDM::IsShowedFirstStory() {
+    return GetKeyBool(SaveKey::TitleIsShowedFirstStory, false);
+}
+
+void SDM::SetFlagShowedFirstStory() {
+    SetKeyBool(SaveKey::TitleIsShowedFirstStory, true);
+}
+
+// --- Names and early builds ---
+
+int SDM::GetRandomPlayerNameListId() {
+    std::vector<int> nameIds;
+    if (const DataManager* data = DataManager::Inst()) {
+        for (const Entity_Name::Param& row : data->nameList()) {
+            nameIds.push_back(row.ID);
+        }
+    }
+    return save_rules::GetRandomPlayerNameListId(
+        SaveStore(), nameIds, [](int lo, int hi) { return Random::Shared().Range(lo, hi); });
+}
+
+bool SDM::IsHaveTestVersionData() {
+    return save_rules::IsHaveTestVersionData(SaveStore());
+}
+
+void SDM::ResetTestVersionData() {
+    save_rules::ResetTestVersionData(SaveStore());
+}
+
+}  // namespace bs
