@@ -1,0 +1,297 @@
+#include "shell/language_manager.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/utf8.h"
+#include "run/save_data_manager.h"
+
+namespace bs {
+namespace {
+
+// The content tables, read once per process for every manager made without tables of its own
+// (the title scene has no data manager).
+const MasterData& ContentTables() {
+    static const MasterData tables = [] {
+        MasterData data;
+        if (Engine::HasCurrent()) {
+            for (const std::string& problem : data.Load(Engine::Current().Device().contentFolder)) {
+                log::Warning(problem);
+            }
+        }
+        return data;
+    }();
+    return tables;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+// Accented stand-ins for the pseudo-language, chosen to stay readable.
+std::string_view PseudoLetter(char c) {
+    switch (c) {
+        case 'a':
+            return "à";
+        case 'c':
+            return "ç";
+        case 'e':
+            return "é";
+        case 'h':
+            return "ĥ";
+        case 'i':
+            return "ï";
+        case 'n':
+            return "ñ";
+        case 'o':
+            return "ö";
+        case 'r':
+            return "ŕ";
+        case 's':
+            return "š";
+        case 't':
+            return "ţ";
+        case 'u':
+            return "ü";
+        case 'y':
+            return "ý";
+        case 'A':
+            return "Å";
+        case 'C':
+            return "Ç";
+        case 'E':
+            return "É";
+        case 'I':
+            return "Ï";
+        case 'L':
+            return "Ŀ";
+        case 'N':
+            return "Ñ";
+        case 'O':
+            return "Ö";
+        case 'S':
+            return "Š";
+        case 'T':
+            return "Ţ";
+        case 'U':
+            return "Ü";
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+LanguageManager::LanguageManager() : data_(nullptr) {}
+
+LanguageManager::LanguageManager(const MasterData& data) : data_(&data) {}
+
+void LanguageManager::SingletonAwake() {
+    if (data_ == nullptr) {
+        data_ = &ContentTables();
+    }
+    currentLanguage = SaveDataManager::LoadLanguage();
+    // The launch setting overrides the saved language for this run only; nothing is saved.
+    const std::string launch = GetEngine().LaunchSetting("language");
+    if (launch == "xx") {
+        isPseudo = true;
+        currentLanguage = Language::EN;
+    } else if (auto language = LanguageFromCode(launch)) {
+        currentLanguage = *language;
+    } else if (!launch.empty()) {
+        log::Warning("Unknown language setting: " + launch);
+    }
+}
+
+bool LanguageManager::IsKnownLanguage() const {
+    const int value = static_cast<int>(currentLanguage);
+    return value >= 0 && value < kLanguageCount;
+}
+
+template <class Row>
+std::string LanguageManager::Pick(const Row& row, std::string Row::*const (&columns)[6]) const {
+    if (!IsKnownLanguage()) {
+        return {};
+    }
+    return Shown(row.*columns[static_cast<int>(currentLanguage)]);
+}
+
+std::string LanguageManager::Shown(std::string text) const {
+    return isPseudo ? Pseudo(text) : text;
+}
+
+std::string LanguageManager::GetString(StringKey key) const {
+    if (data_ == nullptr) {
+        return {};
+    }
+    const Entity_StringData::Param* row = data_->GetStringData(StringKeyName(key));
+    if (row == nullptr) {
+        return {};
+    }
+    using P = Entity_StringData::Param;
+    static constexpr std::string P::*columns[6] = {&P::Jp, &P::En, &P::Ch, &P::Fr, &P::Pr, &P::Ko};
+    return Pick(*row, columns);
+}
+
+std::string LanguageManager::GetStringAndReplace(StringKey key) const {
+    std::string text = GetString(key);
+    if (knightNameId) {
+        if (std::optional<int> id = knightNameId()) {
+            ReplaceAll(text, "{Player}", GetName(*id));
+        }
+    }
+    return text;
+}
+
+std::string LanguageManager::GetName(int id) const {
+    const Entity_Name::Param* row = data_ != nullptr ? data_->GetNameData(id) : nullptr;
+    if (row == nullptr) {
+        log::Warning("GetName: no knight name " + std::to_string(id));
+        return {};
+    }
+    using P = Entity_Name::Param;
+    static constexpr std::string P::*columns[6] = {&P::Jp, &P::En, &P::Cn, &P::Fr, &P::Pr, &P::Ko};
+    return Pick(*row, columns);
+}
+
+#define BS_LANGUAGE_LOOKUP(Function, Table, Ja, En, Cn, Fr, Po, Ko)             \
+    std::string LanguageManager::Function(const Table::Param& data) const {     \
+        using P = Table::Param;                                                 \
+        static constexpr std::string P::*columns[6] = {&P::Ja, &P::En, &P::Cn,  \
+                                                       &P::Fr, &P::Po, &P::Ko}; \
+        return Pick(data, columns);                                             \
+    }
+
+BS_LANGUAGE_LOOKUP(GetActionName, Entity_ActionData, ActionName, ActionName_En, ActionName_Cn,
+                   ActionName_Fr, ActionName_Po, ActionName_Ko)
+BS_LANGUAGE_LOOKUP(GetActionDesc1, Entity_ActionData, ActionDesc1, ActionDesc1_En, ActionDesc1_Cn,
+                   ActionDesc1_Fr, ActionDesc1_Po, ActionDesc1_Ko)
+BS_LANGUAGE_LOOKUP(GetActionDesc2, Entity_ActionData, ActionDesc2, ActionDesc2_En, ActionDesc2_Cn,
+                   ActionDesc2_Fr, ActionDesc2_Po, ActionDesc2_Ko)
+BS_LANGUAGE_LOOKUP(GetActionComment1, Entity_ActionData, ActionComment1, ActionComment1_En,
+                   ActionComment1_Cn, ActionComment1_Fr, ActionComment1_Po, ActionComment1_Ko)
+BS_LANGUAGE_LOOKUP(GetActionComment2, Entity_ActionData, ActionComment2, ActionComment2_En,
+                   ActionComment2_Cn, ActionComment2_Fr, ActionComment2_Po, ActionComment2_Ko)
+BS_LANGUAGE_LOOKUP(GetItemName, Entity_ItemData, ItemName, ItemNameEn, ItemNameCn, ItemNameFr,
+                   ItemNamePo, ItemNameKo)
+BS_LANGUAGE_LOOKUP(GetItemComment1, Entity_ItemData, ItemComment1, ItemComment1En, ItemComment1Cn,
+                   ItemComment1Fr, ItemComment1Po, ItemComment1Ko)
+BS_LANGUAGE_LOOKUP(GetItemComment2, Entity_ItemData, ItemComment2, ItemComment2En, ItemComment2Cn,
+                   ItemComment2Fr, ItemComment2Po, ItemComment2Ko)
+BS_LANGUAGE_LOOKUP(GetMaterialName, Entity_MaterialData, Name, NameEn, NameCn, NameFr, NamePo,
+                   NameKo)
+BS_LANGUAGE_LOOKUP(GetMaterialComment, Entity_MaterialData, Desc, DescEn, DescCn, DescFr, DescPo,
+                   DescKo)
+BS_LANGUAGE_LOOKUP(GetMonsterName, Entity_EnemyData, EnemyName, EnemyNameEn, EnemyNameCn,
+                   EnemyNameFr, EnemyNamePo, EnemyNameKo)
+BS_LANGUAGE_LOOKUP(GetMonsterComment, Entity_EnemyData, EnemyComment, EnemyComment_En,
+                   EnemyComment_Cn, EnemyComment_Fr, EnemyComment_Po, EnemyComment_Ko)
+BS_LANGUAGE_LOOKUP(GetEnemySkillComment1, Entity_EnemySkillData, EnemySkillComment1,
+                   EnemySkillComment1_En, EnemySkillComment1_Cn, EnemySkillComment1_Fr,
+                   EnemySkillComment1_Po, EnemySkillComment1_Ko)
+BS_LANGUAGE_LOOKUP(GetEnemySkillComment2, Entity_EnemySkillData, EnemySkillComment2,
+                   EnemySkillComment2_En, EnemySkillComment2_Cn, EnemySkillComment2_Fr,
+                   EnemySkillComment2_Po, EnemySkillComment2_Ko)
+BS_LANGUAGE_LOOKUP(GetEnemySkillComment3, Entity_EnemySkillData, EnemySkillComment3,
+                   EnemySkillComment3_En, EnemySkillComment3_Cn, EnemySkillComment3_Fr,
+                   EnemySkillComment3_Po, EnemySkillComment3_Ko)
+
+#undef BS_LANGUAGE_LOOKUP
+
+std::string LanguageManager::GetEquipName(const Entity_EquipList::Param& data) const {
+    if (!IsKnownLanguage()) {
+        return {};
+    }
+    using P = Entity_EquipList::Param;
+    static constexpr std::string P::*prefixes[6] = {&P::Lv,    &P::Lv_En, &P::Lv_Cn,
+                                                    &P::Lv_Fr, &P::Lv_Po, &P::Lv_Ko};
+    static constexpr std::string P::*names[6] = {&P::EquipNameJp, &P::EquipNameEn, &P::EquipNameCn,
+                                                 &P::EquipNameFr, &P::EquipNamePo, &P::EquipNameKo};
+    const int at = static_cast<int>(currentLanguage);
+    return Shown(data.DisplayName(data.*prefixes[at], data.*names[at]));
+}
+
+std::string LanguageManager::GetEquipPart(int handType) const {
+    if (handType < 0 || handType > 8) {
+        return GetString(StringKey::EQUIP_PART_MAIN);
+    }
+    return GetString(
+        static_cast<StringKey>(static_cast<int>(StringKey::EQUIP_PART_TWOHAND) + handType));
+}
+
+std::string LanguageManager::GetFont() const {
+    if (!IsKnownLanguage()) {
+        return std::string(LanguageCode(Language::JA));
+    }
+    return std::string(LanguageCode(currentLanguage));
+}
+
+bool LanguageManager::CanUseBestFit() const {
+    return currentLanguage == Language::EN || currentLanguage == Language::FR ||
+           currentLanguage == Language::PT;
+}
+
+void LanguageManager::SetLanguage(Language language) {
+    currentLanguage = language;
+    isPseudo = false;
+    SaveDataManager::SaveLanguage(language);
+}
+
+void LanguageManager::UpdateAllText() {
+    if (!Engine::HasCurrent()) {
+        return;
+    }
+    for (Scene* scene : Engine::Current().Scenes().All()) {
+        for (const auto& object : scene->Objects()) {
+            auto* label = dynamic_cast<LocalizationComponents*>(object.get());
+            if (label != nullptr && !label->IsDestroyed() && label->enabled) {
+                label->Apply();
+            }
+        }
+    }
+}
+
+std::string LanguageManager::Pseudo(std::string_view text) {
+    std::string out = "[";
+    int letters = 0;
+    int depth = 0;
+    for (char c : text) {
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}' && depth > 0) {
+            --depth;
+            out += c;
+            continue;
+        }
+        std::string_view accented = depth == 0 ? PseudoLetter(c) : std::string_view{};
+        if (!accented.empty()) {
+            out += accented;
+        } else {
+            out += c;
+        }
+        if (depth == 0 && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++letters;
+        }
+    }
+    // About a fifth longer, as translations often run.
+    out.append(static_cast<std::size_t>(std::max(1, letters / 5)), '~');
+    out += ']';
+    return out;
+}
+
+LocalizationComponents::LocalizationComponents(std::shared_ptr<ui::Text> label, StringKey key)
+    : stringKey(key), text(std::move(label)) {}
+
+void LocalizationComponents::Apply() {
+    const LanguageManager* language = LanguageManager::Inst();
+    if (language == nullptr || text == nullptr) {
+        return;
+    }
+    text->SetText(language->GetString(stringKey));
+    text->style.fontKey = language->GetFont();
+}
+
+}  // namespace bs

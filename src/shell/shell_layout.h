@@ -1,0 +1,59 @@
+#pragma once
+// Where the shell's text-bearing elements sit and how large their texts are drawn. Screens build
+// their elements from these boxes and the layout check measures every text against them, so a
+// box changed here is checked everywhere it is used.
+
+#include <span>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace bs::layout {
+
+// A box that shows text: its place on its parent, its font size, and the smallest size best fit
+// may shrink to (equal to the size where the element never shrinks).
+struct TextBox {
+    std::string_view element;  // the element's name in reports ("message window")
+    Rect rect;
+    float size;
+    float minSize;
+    bool wrap = true;
+};
+
+// The message window (a button on the canvas) and the text inside it.
+inline constexpr Rect kMessageWindow{30, 860, 660, 230};
+inline constexpr TextBox kMessageText{"message window", {24, 18, 612, 160}, 30, 10};
+// The next marker in the window's lower right corner.
+inline constexpr Rect kMessageNext{610, 186, 30, 30};
+// The item message field, above the message window.
+inline constexpr Rect kItemWindow{30, 790, 660, 60};
+inline constexpr TextBox kItemText{"item message", {16, 8, 628, 44}, 24, 10};
+
+// The speaker name plate over the message window's upper left corner.
+inline constexpr Rect kSpeakerPlate{30, 806, 280, 50};
+inline constexpr TextBox kSpeakerName{"speaker name", {12, 6, 256, 38}, 26, 10, false};
+
+// The five command buttons of a place, stacked under the message window.
+inline constexpr int kCommandCount = 5;
+inline constexpr Rect CommandButton(int index) {
+    return {30.0f + static_cast<float>(index % 2) * 335.0f,
+            1100.0f + static_cast<float>(index / 2) * 58.0f, index == 4 ? 660.0f : 325.0f, 52.0f};
+}
+inline constexpr TextBox kCommandLabel{"command button", {10, 4, 305, 44}, 24, 10, false};
+
+// The modal dialog: window, message, the two buttons, the close button and the check box.
+inline constexpr Rect kDialogWindow{60, 400, 600, 420};
+inline constexpr TextBox kDialogMessage{"dialog body", {30, 30, 540, 220}, 28, 10};
+inline constexpr Rect kDialogYes{40, 320, 250, 70};
+inline constexpr Rect kDialogNo{310, 320, 250, 70};
+inline constexpr Rect kDialogClose{175, 320, 250, 70};
+inline constexpr TextBox kDialogButtonLabel{"dialog button", {8, 6, 234, 58}, 28, 10, false};
+inline constexpr Rect kDialogCheck{40, 260, 520, 50};
+inline constexpr TextBox kDialogCheckLabel{"dialog check box", {56, 4, 460, 42}, 24, 10, false};
+
+// The settings panel.
+inline constexpr Rect kConfigPanel{40, 160, 640, 900};
+inline constexpr TextBox kConfigLabel{"settings label", {0, 0, 260, 60}, 26, 10, false};
+inline constexpr TextBox kConfigValue{"settings value", {0, 0, 300, 60}, 26, 10, false};
+
+}  // namespace bs::layout
