@@ -14,6 +14,7 @@
 #include "asset_sink.h"
 #include "background_painter.h"
 #include "effect_painter.h"
+#include "sound_designer.h"
 #include "table_pictures.h"
 #include "tower_painter.h"
 #include "ui_icons.h"
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
     if (wanted("backgrounds")) {
         bs::assets::WriteBackgrounds(sink);
         bs::assets::WriteTowerAndTitle(sink);
+    }
+    if (wanted("sounds")) {
+        bs::assets::WriteSounds(sink);
     }
     if (!sink.Finish()) {
         return 1;
