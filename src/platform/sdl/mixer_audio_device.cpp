@@ -23,7 +23,11 @@ MixerAudioDevice::MixerAudioDevice(const char* driver) {
     if (driver != nullptr) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driver != nullptr) {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the choice was for this device only
+    }
+    if (!initialised) {
         log::Warning(std::string("no sound (") + SDL_GetError() + "); playing silence");
         return;
     }
