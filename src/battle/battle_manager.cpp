@@ -16,9 +16,10 @@ void BattleManager::LoadBattleStatus() {
 
 void BattleManager::ReportState(StateBlock& block) const {
     if (inCombat) {
-        block.Add("enemy", std::to_string(GenerateEnemyNumber) + " | " +
-                               std::to_string(static_cast<long long>(enemy.currentHp)) + "/" +
-                               std::to_string(static_cast<long long>(enemy.maxHp)));
+        block.Add(StateSection::Tail, "enemy",
+                  std::to_string(GenerateEnemyNumber) + " | " +
+                      std::to_string(static_cast<long long>(enemy.currentHp)) + "/" +
+                      std::to_string(static_cast<long long>(enemy.maxHp)));
     }
 }
 

@@ -315,13 +315,13 @@ void GameManager::ReportState(StateBlock& block) const {
     for (const Entity_ItemData::Param* item : normalItemList) {
         items += (items.empty() ? "" : ",") + std::to_string(item->ItemID);
     }
-    block.Add("items", items.empty() ? "none" : items);
+    block.Add(StateSection::Tail, "items", items.empty() ? "none" : items);
     std::string equipment;
     for (const auto& piece : equipItemList_) {
         equipment += (equipment.empty() ? "" : ",") + std::to_string(piece->EquipID) + ":" +
                      std::to_string(piece->PowerUpLevel());
     }
-    block.Add("equipment", equipment.empty() ? "none" : equipment);
+    block.Add(StateSection::Tail, "equipment", equipment.empty() ? "none" : equipment);
     std::string flags;
     auto flag = [&](const char* name, bool on) {
         if (on) {
@@ -334,7 +334,7 @@ void GameManager::ReportState(StateBlock& block) const {
     flag("inRoom", inRoom);
     flag("newBattleTutorial", isNewBattleTutorial);
     flag("deleteAds", isDeleteAds);
-    block.Add("flags", flags.empty() ? "none" : flags);
+    block.Add(StateSection::Tail, "flags", flags.empty() ? "none" : flags);
 }
 
 }  // namespace bs

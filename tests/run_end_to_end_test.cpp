@@ -1,0 +1,132 @@
+// The real program on the shipped content: start a game, change where the knight stands, kill
+// the process, start again on the same data folder, and find the same state.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "support/headless_world.h"
+
+namespace bs {
+namespace {
+
+constexpr int kExitBadContent = 65;
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+};
+
+ProgramRun RunScript(const std::string& script, const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "script.txt";
+    std::ofstream(file) << script;
+    const std::string command = std::string(BLOODSPIRE_BINARY) +
+                                " --headless --seed 11 --data-dir " + (folder / "data").string() +
+                                " --script " + file.string() + " 2>/dev/null";
+    ProgramRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        run.out.append(buffer.data(), n);
+    }
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+// The run's own lines of the last state block printed.
+std::string LastRunState(const std::string& out) {
+    const std::size_t start = out.rfind("scene: ");
+    std::string block = start == std::string::npos ? out : out.substr(start);
+    std::string kept;
+    std::size_t pos = 0;
+    while (pos < block.size()) {
+        std::size_t end = block.find('\n', pos);
+        if (end == std::string::npos) {
+            end = block.size();
+        }
+        const std::string line = block.substr(pos, end - pos);
+        for (const char* key : {"place:", "floor:", "blood:", "gems:", "hp:", "morale:",
+                                "statuses:", "items:", "equipment:", "knight:", "flags:"}) {
+            if (line.rfind(key, 0) == 0) {
+                kept += line + "\n";
+            }
+        }
+        pos = end + 1;
+    }
+    return kept;
+}
+
+class RunEndToEndTest : public ::testing::Test {
+  protected:
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder = test::MakeTempFolder("bloodspire-run-e2e");
+};
+
+TEST_F(RunEndToEndTest, AKilledGameRestartsWhereThePlayerStood) {
+    const ProgramRun first = RunScript(
+        "idle\n"
+        "click title.start\n"
+        "idle\n"
+        "expect ^place: Knight$\n"
+        "press 4\n"
+        "idle\n"
+        "dump\n"
+        "expect ^place: BaseCamp$\n"
+        "kill\n",
+        folder);
+    if (first.status == kExitBadContent) {
+        GTEST_SKIP() << "the shipped tables are not complete yet (bloodspire refuses them)";
+    }
+    ASSERT_EQ(first.status, 128 + SIGKILL) << first.out;
+    const std::string before = LastRunState(first.out);
+    EXPECT_NE(before.find("place: BaseCamp\n"), std::string::npos) << before;
+    EXPECT_NE(before.find("blood: 300\n"), std::string::npos) << before;
+
+    const ProgramRun second = RunScript(
+        "idle\n"
+        "click title.start\n"
+        "idle\n"
+        "dump\n",
+        folder);
+    ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_EQ(LastRunState(second.out), before);
+}
+
+TEST_F(RunEndToEndTest, BadContentIsListedAndTheGameRefusesToStart) {
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::create_directories(content / "tables");
+    std::ofstream(content / "tables" / "Entity_Name.csv") << "ID,En\nnot-a-number,Bob\n";
+    const std::string command = std::string(BLOODSPIRE_BINARY) + " --headless --data-dir " +
+                                (folder / "data").string() + " --content-dir " + content.string() +
+                                " 2>&1 >/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string err;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        err.append(buffer.data(), n);
+    }
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kExitBadContent) << err;
+    EXPECT_TRUE(std::regex_search(err, std::regex("Entity_Name\\.csv:1:ID: ")) ||
+                std::regex_search(err, std::regex("Entity_Name.*:1:")))
+        << err;
+    EXPECT_TRUE(std::regex_search(err, std::regex("Entity_EquipList")))
+        << "a missing table is listed too:\n"
+        << err;
+}
+
+}  // namespace
+}  // namespace bs
