@@ -1,5 +1,8 @@
 #include "shell/text_manager.h"
 
+#include <algorithm>
+
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui/tweens.h"
@@ -97,13 +100,17 @@ Routine TextManager::PlayInterval() {
         if (messageQueue.size() == firstCount) {
             LoadMessage();
         } else {
-            co_await Until(finished);
-            co_await Wait(playInterval);
+            if (!finish) {
+                co_await Until(finished);
+            }
+            co_await Wait(PauseLeft());
             LoadMessage();
         }
     }
-    co_await Until(finished);
-    co_await Wait(playInterval);
+    if (!finish) {
+        co_await Until(finished);
+    }
+    co_await Wait(PauseLeft());
     endTextQueue = true;
 }
 
@@ -124,7 +131,9 @@ Routine TextManager::PlayIntervalWaitTapVer(bool isLastWait) {
         if (messageQueue.size() == firstCount) {
             LoadMessage();
         } else {
-            co_await Until(finished);
+            if (!finish) {
+                co_await Until(finished);
+            }
             ShowNextMark(true);
             tapReady = true;
             co_await Until(tapped);
@@ -132,15 +141,34 @@ Routine TextManager::PlayIntervalWaitTapVer(bool isLastWait) {
         }
     }
     tapReady = false;
-    co_await Until(finished);
+    if (!finish) {
+        co_await Until(finished);
+    }
     if (isLastWait) {
         ShowNextMark(true);
         tapReady = true;
         co_await Until(tapped);
     } else {
-        co_await Wait(playInterval);
+        co_await Wait(PauseLeft());
     }
     endTextQueue = true;
+}
+
+void TextManager::MarkFinished() {
+    finish = true;
+    finishedAt_ = GetEngine().GetClock().Now();
+    finishedFrame_ = GetEngine().FrameCount();
+}
+
+double TextManager::PauseLeft() const {
+    // Typing ends in the tweens' step, after the routines have run, so a routine sees `finish`
+    // one frame late; that frame counts towards the pause, which thus runs from the end of the
+    // typing to the frame. A `finish` older than that starts the pause now.
+    double lag = 0.0;
+    if (GetEngine().FrameCount() - finishedFrame_ <= 1) {
+        lag = GetEngine().GetClock().Now() - finishedAt_;
+    }
+    return std::max(0.0, static_cast<double>(playInterval) - lag);
 }
 
 void TextManager::SetColor(ui::Text& target) const {
@@ -179,7 +207,7 @@ void TextManager::Message(const std::string& message) {
     tween = ui::RevealText(GetScene().Tweens(), text, duration);
     tween->SetAutoKill(false);
     tween->SetLink(LifeToken());
-    tween->OnComplete([this] { finish = true; });
+    tween->OnComplete([this] { MarkFinished(); });
     tween->Play();
 }
 
@@ -200,7 +228,7 @@ void TextManager::FlushText(const std::string& message) {
     // `finish` false for good; the shown message counts as complete instead.
     if (tween != nullptr && tween->IsPlaying()) {
         tween->Kill();
-        finish = true;
+        MarkFinished();
     }
     text->SetText(message);
     text->visibleCharacters = -1;
@@ -238,7 +266,7 @@ void TextManager::Stop() {
         tween->Rewind();
         tween->Pause();
         text->visibleCharacters = 0;
-        finish = true;
+        MarkFinished();
     }
 }
 

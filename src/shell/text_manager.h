@@ -89,8 +89,13 @@ class TextManager : public Singleton<TextManager>, public StateReporter {
     void SetColor(ui::Text& target) const;
     std::string ReplaceNewLine(std::string message) const;
     void ShowNextMark(bool shown);
+    void MarkFinished();
+    // The pause still to wait after the current message finished.
+    double PauseLeft() const;
 
     std::shared_ptr<Tween> itemTween_;
+    double finishedAt_ = 0.0;
+    long long finishedFrame_ = -10;
 };
 
 }  // namespace bs
