@@ -12,6 +12,11 @@
 #include "platform/scene.h"
 #include "platform/ui/element.h"
 #include "run/save_data_manager.h"
+#include "shell/config_manager.h"
+#include "shell/dialog_manager.h"
+#include "shell/language_manager.h"
+#include "shell/sound_manager.h"
+#include "shell/text_manager.h"
 #include "shell/transition_panel.h"
 #include "tower/place_manager.h"
 
@@ -42,12 +47,16 @@ void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
     background->picture = "Images/BG/BaseCamp";
 
     // Master data first: every later creation step may look rows up.
-    if (settings.csvTables) {
-        scene.Create<DataManager>(*settings.csvTables);
-    } else {
-        scene.Create<DataManager>();
-    }
+    DataManager& data = settings.csvTables ? scene.Create<DataManager>(*settings.csvTables)
+                                           : scene.Create<DataManager>();
     scene.Create<SaveDataManager>();
+    // The shell: the saved language, the message window, dialogs and settings; the sound
+    // manager lives for the whole program and takes its volumes as it is first reached.
+    scene.Create<LanguageManager>(data);
+    SoundManager::Inst();
+    scene.Create<ConfigManager>();
+    scene.Create<TextManager>();
+    scene.Create<DialogManager>();
     scene.Create<ItemManager>();
     scene.Create<StorageManager>();
     scene.Create<KnightsStatus>();
