@@ -159,6 +159,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunSavedPlace,
                                            SavedPlaceCase{22, 13, PT::Knight, PT::Null},
                                            SavedPlaceCase{-3, 13, PT::Knight, PT::Null}));
 
+TEST(RunStartUp, AStoredKnightIsNotReplacedAndHisHealthDefaultsAsSaved) {
+    test::MainWorld main;
+    SaveDataManager::SetKeyValue(SaveKey::PlayerNameId, 9);
+    SaveDataManager::SetKeyValue(SaveKey::PlayerVit, 20.0f);
+    main.Start();
+    EXPECT_EQ(main.player().nameID, 9);
+    EXPECT_FLOAT_EQ(main.player().maxHp, 50);  // PlayerMaxHp absent
+    EXPECT_FLOAT_EQ(main.player().currentHp, 50);
+    EXPECT_FLOAT_EQ(main.player().status.VIT, 20);
+    EXPECT_FALSE(main.game().isNewCharacter);
+}
+
 TEST(RunStartUp, ABattleInProgressIsRebuiltInsteadOfOpeningThePlace) {
     test::MainWorld main;
     SaveDataManager::SetKeyValue(SaveKey::PlaceCurrent, 1);

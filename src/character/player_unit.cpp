@@ -9,6 +9,9 @@
 namespace bs {
 namespace {
 
+// Maximum health of a knight saved without it.
+constexpr float kDefaultMaxHp = 50.0f;
+
 std::string Number(float value) {
     return std::to_string(static_cast<long long>(value));
 }
@@ -17,7 +20,7 @@ std::string Number(float value) {
 
 void PlayerUnit::Init() {
     equipSlot.Init();
-    SaveDataManager::LoadPlayerUnit(*this, maxHp);
+    SaveDataManager::LoadPlayerUnit(*this, kDefaultMaxHp);
     isCurseFirst = false;
     isPetroFirst = false;
     isCurse = curse > 0;

@@ -38,8 +38,6 @@ namespace {
 using save_codec::EquipEntry;
 using SDM = SaveDataManager;
 
-constexpr float kDefaultMaxHp = 50.0f;
-
 PlayerUnit* Player() {
     BattleManager* battle = BattleManager::Inst();
     return battle != nullptr ? battle->player : nullptr;
