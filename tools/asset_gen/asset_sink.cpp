@@ -140,6 +140,8 @@ bool AssetSink::Finish() {
     }
     // The manifest is written last and by rename, so an interrupted run leaves none and the build
     // runs the generator again.
+    std::error_code dirError;
+    std::filesystem::create_directories(root_, dirError);
     const std::filesystem::path temp = root_ / "manifest.txt.tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);

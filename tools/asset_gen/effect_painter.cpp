@@ -228,14 +228,17 @@ void DrawEffect(Image& image, const EffectDef& def, float t, std::uint64_t seed)
         case Kind::Stab: {
             for (int k = 0; k < def.strength; ++k) {
                 const float local = std::clamp((t - k * 0.15f) / 0.4f, 0.0f, 1.0f);
-                if (local <= 0 || local >= 1) {
+                if (local <= 0) {
                     continue;
                 }
                 const float y = kC + (k - (def.strength - 1) * 0.5f) * 12 + rng.Range(-3, 3);
                 const float tip = 10 + 44 * Ease(local);
-                image.Line(4, y + 6, tip, y, 5, tones.rim);
-                image.Line(4, y + 6, tip, y, 3, tones.mid);
-                image.Line(10, y + 5, tip, y, 1, tones.core);
+                if (local < 1) {
+                    image.Line(4, y + 6, tip, y, 5, tones.rim);
+                    image.Line(4, y + 6, tip, y, 3, tones.mid);
+                    image.Line(10, y + 5, tip, y, 1, tones.core);
+                }
+                // The spark at the point lingers after the thrust and fades with the effect.
                 Star(image, tip, y, 7 * (1 - local) + 3, 4, tones);
             }
             break;
@@ -249,11 +252,11 @@ void DrawEffect(Image& image, const EffectDef& def, float t, std::uint64_t seed)
                 const float tx = kC + (count > 1 ? rng.Range(-16, 16) : 0.0f);
                 const float ty = kC + (count > 1 ? rng.Range(-12, 12) : 0.0f);
                 if (local < 1) {
-                    const float sx = tx - 40 * (1 - local), sy = ty - 40 * (1 - local);
+                    const float sx = tx - 26 * (1 - local), sy = ty - 26 * (1 - local);
                     image.Line(sx - 12, sy - 12, sx, sy, 1.5f, Hsv(30, 0.5f, 0.6f));
                     image.FillPolygon({sx + 3, sy + 3, sx - 3, sy + 1, sx + 1, sy - 3},
                                       Hsv(210, 0.1f, 0.9f));
-                } else if (t - delay < 0.75f) {
+                } else {
                     Star(image, tx, ty, 7, 5, tones);
                 }
             }
@@ -316,8 +319,8 @@ void DrawEffect(Image& image, const EffectDef& def, float t, std::uint64_t seed)
                          tones, 3);
                 }
             }
-            if (t > 0.2f && t < 0.7f) {
-                Star(image, kC, kC + 10, 12, 6, tones);
+            if (t > 0.2f) {
+                Star(image, kC, kC + 10, t < 0.75f ? 12.0f : 7.0f, 6, tones);
             }
             break;
         }
@@ -349,7 +352,7 @@ void DrawEffect(Image& image, const EffectDef& def, float t, std::uint64_t seed)
                 const float delay = rng.Range(0, 0.3f);
                 const float local = std::clamp((t - delay) / 0.5f, 0.0f, 1.0f);
                 if (def.kind == Kind::Rocks) {
-                    const float y = -8 + (kC + rng.Range(0, 16) + 8) * local * local;
+                    const float y = 4 + (kC + rng.Range(0, 16) - 4) * local * local;
                     image.FillEllipse(x, y, r + 1, r, Hsv(def.hue, def.sat, 0.3f));
                     image.FillEllipse(x - 1, y - 1, r, r * 0.8f, Hsv(def.hue, def.sat, 0.6f));
                     image.FillEllipse(x - 2, y - 2, r * 0.4f, r * 0.3f,
@@ -482,7 +485,7 @@ void DrawEffect(Image& image, const EffectDef& def, float t, std::uint64_t seed)
             break;
         }
     }
-    DitherOut(image, fade * 0.9f);
+    DitherOut(image, fade * 0.8f);
     image.Outline(Rgba{20, 10, 20, 160});
 }
 
@@ -496,7 +499,9 @@ void WriteEffects(AssetSink& sink, int count) {
         def.hue += 60.0f * static_cast<float>((n - 1) / 40);
         for (int f = 0; f < kEffectFrames; ++f) {
             Image frame(kEffectSize, kEffectSize);
-            DrawEffect(frame, def, static_cast<float>(f) / (kEffectFrames - 1),
+            // Frames sample the motion from just after its start to its end, so that no frame of
+            // the animation is empty.
+            DrawEffect(frame, def, static_cast<float>(f + 1) / kEffectFrames,
                        MixSeed(0xEFFEC7, static_cast<std::uint64_t>(n)));
             sink.WritePng("Images/Effect/" + std::to_string(n) + "/" + std::to_string(f), frame);
         }
@@ -504,7 +509,7 @@ void WriteEffects(AssetSink& sink, int count) {
     const EffectDef fog{Kind::Fog, 110, 0.5f, 2, false};
     const EffectDef explosion{Kind::Explosion, 25, 0.9f, 3, false};
     for (int f = 0; f < kEffectFrames; ++f) {
-        const float t = static_cast<float>(f) / (kEffectFrames - 1);
+        const float t = static_cast<float>(f + 1) / kEffectFrames;
         Image fogFrame(kEffectSize, kEffectSize);
         DrawEffect(fogFrame, fog, t, 0xF06);
         sink.WritePng("Images/Effect/Fog/" + std::to_string(f), fogFrame);

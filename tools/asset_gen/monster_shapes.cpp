@@ -541,24 +541,63 @@ void Knight(ShapeContext& ctx) {
     CreatureCanvas& c = ctx.canvas;
     Rng& rng = ctx.rng;
     c.SetJitter(0);
-    c.Polygon({kCx - 9, 18, kCx, 18, kCx, 44, kCx - 14, 44}, Part::Wing, Paint::Under);
-    c.Rect(kCx - 8, 33, kCx - 3, 45, Part::Limb);
-    c.Polygon({kCx - 10, 18, kCx, 18, kCx, 35, kCx - 7.5f, 35}, Part::Body);
-    c.Ellipse(kCx - 10, 19.5f, 5, 4, Part::Horn);
-    c.Limb(kCx - 11, 22, kCx - 6, 29, 2.2f, 2.0f, Part::Limb);
-    c.Rect(kCx - 8, 31, kCx, 33, Part::Horn, Paint::Over);
-    c.Rect(kCx - 1.6f, 27, kCx, 46, Part::Horn);
-    c.Rect(kCx - 5.5f, 25.2f, kCx, 27.2f, Part::Horn);
-    c.Ellipse(kCx - 3.2f, 28.5f, 2.3f, 2.0f, Part::Limb);
+    const float sw = rng.Range(8.5f, 11.5f);  // half the shoulders' width
+    const float hip = rng.Range(33, 36);
+    if (rng.Chance(0.6f)) {
+        c.Polygon({kCx - sw + 1, 18, kCx, 18, kCx, 44, kCx - sw - rng.Range(2, 6), 44}, Part::Wing,
+                  Paint::Under);
+    }
+    c.Rect(kCx - 7.5f, hip - 2, kCx - 2.5f, 45, Part::Limb);
+    c.Polygon({kCx - sw, 18, kCx, 18, kCx, hip, kCx - sw * 0.72f, hip}, Part::Body);
+    const float pr = rng.Range(3.8f, 5.5f);
+    c.Ellipse(kCx - sw, 19.5f, pr, pr * 0.8f, Part::Horn);
+    if (rng.Chance(0.35f)) {
+        c.Limb(kCx - sw - 1, 17, kCx - sw - 3, 12, 1.3f, 0.3f, Part::Horn);
+    }
+    c.Rect(kCx - sw * 0.75f, hip - 3, kCx, hip - 1, Part::Horn, Paint::Over);
+    switch (rng.Int(0, 3)) {
+        case 0:  // a sword planted before it
+            c.Limb(kCx - sw - 1, 22, kCx - 6, 29, 2.2f, 2.0f, Part::Limb);
+            c.Rect(kCx - 1.6f, 27, kCx, 46, Part::Horn);
+            c.Rect(kCx - 5.5f, 25.2f, kCx, 27.2f, Part::Horn);
+            c.Ellipse(kCx - 3.2f, 28.5f, 2.3f, 2.0f, Part::Limb);
+            break;
+        case 1:  // a great shield held in front
+            c.Limb(kCx - sw - 1, 22, kCx - 8, 30, 2.2f, 2.0f, Part::Limb);
+            c.Polygon({kCx - 8.5f, 24, kCx, 24, kCx, 42, kCx - 8.5f, 34}, Part::Horn);
+            c.Polygon({kCx - 6.5f, 26, kCx, 26, kCx, 39, kCx - 6.5f, 33}, Part::Spot);
+            break;
+        case 2:  // a spear upright in each hand
+            c.Limb(kCx - sw - 1, 22, kCx - sw - 2, 31, 2.1f, 1.9f, Part::Limb);
+            c.Rect(kCx - sw - 2.8f, 4, kCx - sw - 1.6f, 45, Part::Horn, Paint::Under);
+            c.Polygon({kCx - sw - 4.2f, 5, kCx - sw - 2.2f, 0.5f, kCx - sw - 0.2f, 5}, Part::Horn);
+            c.Ellipse(kCx - sw - 2.2f, 31.5f, 2.1f, 2.0f, Part::Limb);
+            break;
+        default:  // bare gauntlets, clawed
+            c.Limb(kCx - sw - 1, 22, kCx - sw - 3, 33, 2.4f, 2.2f, Part::Limb);
+            c.Ellipse(kCx - sw - 3, 34.5f, 2.6f, 2.4f, Part::Limb);
+            c.Limb(kCx - sw - 4, 36, kCx - sw - 5, 39, 0.6f, 0.4f, Part::Horn);
+            c.Limb(kCx - sw - 2, 36.5f, kCx - sw - 2, 39.5f, 0.6f, 0.4f, Part::Horn);
+            c.Ellipse(kCx, 26, sw * 0.4f, 3, Part::Belly, Paint::Inside);
+            break;
+    }
+    const int helm = rng.Int(0, 3);
+    if (helm == 2) {
+        c.Polygon({kCx - 6.5f, 13, kCx, 0.5f, kCx, 13}, Part::Body);  // a pointed sallet
+    }
     c.Ellipse(kCx, 11.5f, 6, 7, Part::Body);
+    if (helm == 3) {
+        c.Ellipse(kCx, 11, 7.5f, 8, Part::Wing, Paint::Under);  // a hood over the helm
+        c.Polygon({kCx - 7.5f, 11, kCx, 1, kCx, 11}, Part::Wing, Paint::Under);
+    }
     c.Rect(kCx - 4.6f, 11, kCx, 12.6f, Part::Mouth);
     c.Ellipse(kCx - 2.4f, 11.8f, 0.9f, 0.7f, Part::EyeGlow);
     c.Rect(kCx - 0.8f, 12.6f, kCx, 16.5f, Part::Mouth, Paint::Inside);
-    if (rng.Chance(0.6f)) {
+    if (helm == 0) {
         c.Curve(kCx, 5, kCx - 3, 1, kCx - 8, 6, 1.6f, 0.7f, Part::Belly, Paint::Under);
         c.Limb(kCx, 5.5f, kCx, 3, 1.8f, 1.4f, Part::Belly);
-    } else {
-        Horns(ctx, kCx - 4, 8, 7, 4);
+    } else if (helm == 1) {
+        Horns(ctx, kCx - 4, 8, rng.Range(6, 9), rng.Range(3, 6));
     }
     c.Ellipse(kCx - 5, 24, 2.5f, 2.5f, Part::Spot, Paint::Inside);
 }
