@@ -54,7 +54,7 @@ void ConfigManager::Build() {
     };
     const Rect labelBox = layout::kConfigLabel.rect;
     const Rect valueBox = layout::kConfigValue.rect;
-    auto title = fixedLabel("config.title", StringKey::CONFIG_TITLE, 20, {kLabelX, 0, 580, 60});
+    auto title = fixedLabel("config.heading", StringKey::CONFIG_TITLE, 20, {kLabelX, 0, 580, 60});
     title->style.hAlign = HAlign::Center;
 
     auto valueButton = [&](std::string id, float y) {
