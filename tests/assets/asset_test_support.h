@@ -46,7 +46,7 @@ class TempDir {
 };
 
 // Runs the generator with these arguments (no shell involved) and returns its exit status; its
-// messages go to a file beside the output so that test logs stay readable.
+// messages are dropped so that test logs stay readable.
 inline int RunGenerator(const std::vector<std::string>& args) {
     std::vector<std::string> all = {BLOODSPIRE_ASSET_GEN};
     all.insert(all.end(), args.begin(), args.end());
@@ -59,6 +59,7 @@ inline int RunGenerator(const std::vector<std::string>& args) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
         posix_spawn_file_actions_destroy(&actions);
         return -1;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "csv_table.h"
 #include "equip_icons.h"
@@ -28,9 +29,21 @@ bool UsableName(std::string_view name, const char* table, std::size_t row) {
         return false;
     }
     if (!IsSafeResourceName(name)) {
+        // Control characters are written as escapes so that the warning stays one line.
+        std::string shown;
+        for (const char c : name) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u == 0x7F) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\x%02X", u);
+                shown += escape;
+            } else {
+                shown += c;
+            }
+        }
         // Rows count from 1 after the header, as a spreadsheet shows them.
-        std::fprintf(stderr, "asset_gen: %s row %zu: picture name \"%.*s\" is not a file name\n",
-                     table, row + 1, static_cast<int>(name.size()), name.data());
+        std::fprintf(stderr, "asset_gen: %s row %zu: picture name \"%s\" is not a file name\n",
+                     table, row + 1, shown.c_str());
         return false;
     }
     return true;
