@@ -98,6 +98,11 @@ TEST(AssetFilesTest, PicturesLoadedByFixedPathsExist) {
         "Images/UI/Status/Bleed",  "Images/UI/Status/Paralysis",
         "Images/UI/Status/Petro",  "Images/UI/Status/Curse",
     };
+    for (const char* npc : {"Knight", "WarehouseKeeper", "Innkeeper", "GoddessStatue", "EvilStatue",
+                            "BloodShadow", "Merchant", "Peddler", "Hunter", "Observer", "Cyclops",
+                            "Blacksmith", "WarpStone", "LastBoss", "EndingKnight"}) {
+        paths.push_back(std::string("Images/NPC/") + npc);
+    }
     for (int d = 0; d <= 9; ++d) {
         paths.push_back("Images/UI/Number/Nunber" + std::to_string(d));
         paths.push_back("Images/Damage/Digit" + std::to_string(d));

@@ -3,7 +3,8 @@
 //
 //   bloodspire_asset_gen --out DIR [--content DIR] [--only GROUP,...] [--sheets DIR]
 //
-// Groups: tables (monsters, items, equipment, materials), ui, backgrounds, effects, sounds.
+// Groups: tables (monsters, items, equipment, materials), ui, characters, backgrounds, effects,
+// sounds.
 // --sheets also writes contact sheets of the pictures, for looking at them.
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "asset_sink.h"
 #include "background_painter.h"
 #include "effect_painter.h"
+#include "npc_painter.h"
 #include "sound_designer.h"
 #include "table_pictures.h"
 #include "tower_painter.h"
@@ -90,6 +92,9 @@ int main(int argc, char** argv) {
     if (wanted("ui")) {
         bs::assets::WriteInterface(sink);
         bs::assets::WriteInterfaceIcons(sink, needs.maxActionType, kMaxMorale);
+    }
+    if (wanted("characters")) {
+        bs::assets::WriteCharacters(sink);
     }
     if (wanted("effects")) {
         bs::assets::WriteEffects(sink, needs.maxEffect);
