@@ -42,7 +42,7 @@ void ConfigManager::Build() {
     ui::Canvas& canvas = scene.Canvas();
     panel = canvas.Add<ui::Panel>("config.panel", layout::kConfigPanel);
     panel->color = Color::Hex(0x1c161e, 0.96f);
-    panel->picture = "Images/UI/frame_dialog";
+    panel->picture = "Images/UI/Frame";
     panel->raycastTarget = true;
     panel->SetActive(false);
 

@@ -56,7 +56,7 @@ void DialogManager::Build() {
 
     panelWindow = backdrop->Add<ui::Panel>("dialog.window", layout::kDialogWindow);
     panelWindow->color = Color::Hex(0x1c161e);
-    panelWindow->picture = "Images/UI/frame_dialog";
+    panelWindow->picture = "Images/UI/Frame";
     panelWindow->raycastTarget = true;
     const layout::TextBox& body = layout::kDialogMessage;
     textMessage = panelWindow->Add<ui::Text>("dialog.message", body.rect);

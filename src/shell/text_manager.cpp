@@ -43,7 +43,7 @@ void TextManager::Build() {
     text->style.wrap = box.wrap;
     text->color = defaultColor;
     nextMark = window->Add<ui::Image>("message.next", layout::kMessageNext);
-    nextMark->picture = "Images/UI/next_mark";
+    nextMark->picture = "Images/UI/Next";
     nextMark->SetActive(false);
 
     auto itemWindow = canvas.Add<ui::Panel>("message.item.window", layout::kItemWindow);
