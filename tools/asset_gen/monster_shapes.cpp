@@ -493,7 +493,7 @@ void Dragon(ShapeContext& ctx) {
 void Elemental(ShapeContext& ctx) {
     CreatureCanvas& c = ctx.canvas;
     Rng& rng = ctx.rng;
-    const float cy = 31, r = rng.Range(9, 11.5f);
+    const float cy = 33, r = rng.Range(8, 10);
     if (ctx.attribute == 4) {
         c.SetJitter(0);
         for (int i = 0; i < 4; ++i) {
@@ -517,14 +517,17 @@ void Elemental(ShapeContext& ctx) {
                     cy + 4 + i * 5, 1.4f, 0.4f, Part::Wing, Paint::Under);
         }
     }
-    c.SetJitter(1.0f);
     if (ctx.attribute != 4 && ctx.attribute != 5) {
-        for (int k = 0; k < 3; ++k) {
-            const float x = kCx - k * rng.Range(2.5f, 3.8f);
-            c.Limb(x, cy, x - rng.Range(0, 2.5f), cy - rng.Range(13, 22) + k * 2.5f,
-                   rng.Range(4.5f, 6) - k * 0.7f, 0.4f, Part::Body);
+        // Tongues of flame, tallest in the middle, licking upwards and outwards.
+        c.SetJitter(0.5f);
+        const float lean = rng.Range(1.0f, 3.0f);
+        for (int k = 0; k < 4; ++k) {
+            const float x = kCx - k * rng.Range(3.0f, 3.8f);
+            c.Curve(x, cy, x - lean * k * 0.5f, cy - 10, x - lean * k,
+                    cy - rng.Range(26, 31) + k * 5.0f, 4.2f - k * 0.5f, 0.3f, Part::Body);
         }
     }
+    c.SetJitter(0.8f);
     c.Ellipse(kCx, cy, r, r * 1.05f, Part::Body);
     c.Limb(kCx, cy + r * 0.5f, kCx, 45, r * 0.55f, 0.5f, Part::Body);
     c.SetJitter(0.5f);

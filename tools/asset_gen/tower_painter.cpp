@@ -183,7 +183,7 @@ Image PaintLogo() {
         }
     }
     shadow.Draw(logo, 0, 0);
-    return shadow.Scaled(4);
+    return shadow.Scaled(8);
 }
 
 void WriteTowerAndTitle(AssetSink& sink) {
