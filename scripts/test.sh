@@ -8,5 +8,6 @@ cmake --preset sanitize >/dev/null
 cmake --build build/sanitize -j "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
 cd build/sanitize
 exec ctest --output-on-failure -j "$(nproc)"
