@@ -52,10 +52,10 @@ void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
     scene.Create<SaveDataManager>();
     // The shell: the saved language, the message window, dialogs and settings; the sound
     // manager lives for the whole program and takes its volumes as it is first reached.
-    scene.Create<LanguageManager>(data);
+    auto& language = scene.Create<LanguageManager>(data);
     SoundManager::Inst();
     scene.Create<ConfigManager>();
-    scene.Create<TextManager>();
+    auto& text = scene.Create<TextManager>();
     scene.Create<DialogManager>();
     scene.Create<ItemManager>();
     scene.Create<StorageManager>();
@@ -76,6 +76,20 @@ void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
     player.moral.currentMoral = settings.defaultMoral;
     auto& battle = scene.Create<BattleManager>();
     battle.player = &player;
+    // "{Player}" is the current knight's name, and the message window turns red at low health.
+    // All three live in this scene, so the hooks never outlive what they read.
+    language.knightNameId = [&battle]() -> std::optional<int> {
+        if (battle.player == nullptr) {
+            return std::nullopt;
+        }
+        return battle.player->nameID;
+    };
+    text.knightHealth = [&battle]() -> std::optional<std::pair<float, float>> {
+        if (battle.player == nullptr) {
+            return std::nullopt;
+        }
+        return std::make_pair(battle.player->currentHp, battle.player->maxHp);
+    };
 
     scene.Create<TransitionPanel>(kFadeSeconds, kTransitionWait);
     scene.Create<MainSceneOpening>();
