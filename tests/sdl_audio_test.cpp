@@ -84,6 +84,8 @@ TEST_F(MixerAudioTest, MusicAndEffectsPlayLoopAndStop) {
     broken.file = folder / "broken.wav";
     device.Play(1, broken, false);
     EXPECT_FALSE(device.IsPlaying(1));
+    device.Play(0, broken, true);
+    EXPECT_FALSE(device.IsPlaying(0));
     device.Play(9, hit, false);
     EXPECT_FALSE(device.IsPlaying(9));
     EXPECT_FALSE(device.IsPlaying(-1));

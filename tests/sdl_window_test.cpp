@@ -25,9 +25,18 @@ class WindowBackendTest : public ::testing::Test {
             (std::filesystem::temp_directory_path() / "bs-window-XXXXXX").string();
         device.dataFolder = ::mkdtemp(pattern.data()) != nullptr ? pattern : "/tmp";
         UseDriver("offscreen");
+        // The software renderer drawing straight into the window, and the dummy sound driver:
+        // the machine's GL and sound drivers would otherwise load, and what they keep at exit
+        // is not the game's.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
     ~WindowBackendTest() override {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         std::filesystem::remove_all(device.dataFolder);
     }
     static void UseDriver(const char* driver) {

@@ -101,3 +101,12 @@ std::vector<FontFace> FindFontFaces(std::string_view fontKey, std::size_t maxFac
 }
 
 }  // namespace bs::sdl
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig 2.14 loses a few blocks while parsing its configuration files, once per process,
+// out of our reach; the leak checker is told so that it still catches the game's own leaks.
+// (LeakSanitizer looks this function up by name.)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif

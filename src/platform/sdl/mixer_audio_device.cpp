@@ -79,7 +79,13 @@ Mix_Chunk* MixerAudioDevice::Chunk(const SoundClip& clip) {
     if (auto it = chunks_.find(file); it != chunks_.end()) {
         return it->second;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // The stream is closed here, not by the mixer: SDL2_mixer 2.6 leaks it when the file is
+    // not a sound it knows.
+    Mix_Chunk* chunk = nullptr;
+    if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb")) {
+        chunk = Mix_LoadWAV_RW(stream, 0);
+        SDL_RWclose(stream);
+    }
     if (chunk == nullptr) {
         log::Warning("cannot decode sound " + clip.path + ": " + Mix_GetError());
     }
