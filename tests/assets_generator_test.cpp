@@ -114,16 +114,19 @@ TEST_F(TableFixture, RowsSharingAPictureKeepTheFirstRowsCreature) {
 }
 
 TEST_F(TableFixture, PicturesNoLongerNamedAreRemovedAndOthersLeftAlone) {
-    Table("Entity_EnemyData", "EnemyID,EnemyImg\n1,old_name\n");
+    // A name with spaces checks that the manifest keeps whole paths.
+    Table("Entity_EnemyData", "EnemyID,EnemyImg\n1,old name\n2,kept\n");
     ASSERT_EQ(Generate(), 0);
-    ASSERT_TRUE(Has("Images/Monster/old_name.png"));
+    ASSERT_TRUE(Has("Images/Monster/old name.png"));
+    EXPECT_EQ(ReadManifest(Out()).count("Images/Monster/old name.png"), 1u);
     WriteText(Out() / "notes.txt", "kept");
-    Table("Entity_EnemyData", "EnemyID,EnemyImg\n1,new_name\n");
+    Table("Entity_EnemyData", "EnemyID,EnemyImg\n1,new name\n2,kept\n");
     ASSERT_EQ(Generate(), 0);
-    EXPECT_FALSE(Has("Images/Monster/old_name.png"));
-    EXPECT_TRUE(Has("Images/Monster/new_name.png"));
+    EXPECT_FALSE(Has("Images/Monster/old name.png"));
+    EXPECT_TRUE(Has("Images/Monster/new name.png"));
+    EXPECT_TRUE(Has("Images/Monster/kept.png"));
     EXPECT_TRUE(Has("notes.txt"));
-    EXPECT_EQ(ReadManifest(Out()).count("Images/Monster/old_name.png"), 0u);
+    EXPECT_EQ(ReadManifest(Out()).count("Images/Monster/old name.png"), 0u);
 }
 
 TEST(AssetGeneratorTest, BadCommandLinesAreRefused) {

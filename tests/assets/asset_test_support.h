@@ -85,14 +85,18 @@ inline void WriteText(const std::filesystem::path& file, std::string_view text) 
     out << text;
 }
 
-// manifest.txt as path -> size.
+// manifest.txt as path -> size; each line is "<path> <size> <crc>" and the path may hold spaces.
 inline std::map<std::string, std::uint64_t> ReadManifest(const std::filesystem::path& root) {
     std::map<std::string, std::uint64_t> entries;
     std::ifstream in(root / "manifest.txt");
-    std::string path, crc;
-    std::uint64_t size = 0;
-    while (in >> path >> size >> crc) {
-        entries[path] = size;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t crcAt = line.rfind(' ');
+        const std::size_t sizeAt = crcAt == std::string::npos ? crcAt : line.rfind(' ', crcAt - 1);
+        if (sizeAt != std::string::npos) {
+            entries[line.substr(0, sizeAt)] =
+                std::stoull(line.substr(sizeAt + 1, crcAt - sizeAt - 1));
+        }
     }
     return entries;
 }

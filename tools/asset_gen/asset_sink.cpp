@@ -115,9 +115,13 @@ void AssetSink::RemoveStaleFiles() {
     std::ifstream in(root_ / kManifest);
     std::string line;
     while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string path;
-        fields >> path;
+        // "<path> <size> <crc>": the path may hold spaces, so the fields are cut from the end.
+        const std::size_t crcAt = line.rfind(' ');
+        const std::size_t sizeAt = crcAt == std::string::npos ? crcAt : line.rfind(' ', crcAt - 1);
+        if (sizeAt == std::string::npos || sizeAt == 0) {
+            continue;
+        }
+        const std::string path = line.substr(0, sizeAt);
         // Only files this generator listed itself, inside the output folder, are ever removed.
         if (!IsSafeRelativePath(path) || entries_.count(path) > 0) {
             continue;
