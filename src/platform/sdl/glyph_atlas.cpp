@@ -63,9 +63,13 @@ GlyphAtlas::Page* GlyphAtlas::NewPage() {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Glyphs are copied pixel for pixel; a smoothing filter would pull in their neighbours.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    // A new texture holds whatever memory it got: clear it, so padding stays transparent.
-    const std::vector<Uint32> clear(static_cast<std::size_t>(pageSize_) * pageSize_, 0);
-    SDL_UpdateTexture(texture, nullptr, clear.data(), pageSize_ * 4);
+    // A new accelerated texture holds whatever memory it got: clear it, so padding stays
+    // transparent. (A software texture is a fresh surface, already clear.)
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+        const std::vector<Uint32> clear(static_cast<std::size_t>(pageSize_) * pageSize_, 0);
+        SDL_UpdateTexture(texture, nullptr, clear.data(), pageSize_ * 4);
+    }
     pages_.push_back(Page{texture});
     return &pages_.back();
 }
