@@ -90,7 +90,8 @@ TEST_F(TableFixture, MissingTablesAndColumnsAreNoError) {
 TEST_F(TableFixture, PictureNamesThatAreNotFileNamesAreRefused) {
     Table("Entity_EnemyData",
           "EnemyID,EnemyImg\n1,../escaped\n2,sub/dir\n3,..\n4,back\\slash\n5,/absolute\n"
-          "6,fine\n");
+          "6,fine\n7," +
+              std::string(300, 'x') + "\n");
     ASSERT_EQ(Generate(), 0);
     EXPECT_TRUE(Has("Images/Monster/fine.png"));
     EXPECT_FALSE(fs::exists(Out() / "Images/escaped.png"));

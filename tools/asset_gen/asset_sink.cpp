@@ -33,7 +33,8 @@ bool IsSafeRelativePath(std::string_view path) {
 }  // namespace
 
 bool IsSafeResourceName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") {
+    // File systems refuse names much past 255 bytes; such a cell is a typo, not a picture.
+    if (name.empty() || name.size() > 200 || name == "." || name == "..") {
         return false;
     }
     for (const char c : name) {

@@ -51,9 +51,9 @@ class AssetSink {
     std::map<std::string, std::vector<Image>> sheetImages_;
 };
 
-// True when `name` can be a file name under one of the picture folders: not empty, no path
-// separators, not "." or "..", no control characters. Table cells are content written by hand and
-// must never steer a write outside the output folder.
+// True when `name` can be a file name under one of the picture folders: not empty, at most 200
+// bytes, no path separators, not "." or "..", no control characters. Table cells are content
+// written by hand and must never steer a write outside the output folder.
 bool IsSafeResourceName(std::string_view name);
 
 }  // namespace bs::assets
