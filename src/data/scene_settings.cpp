@@ -1,0 +1,210 @@
+#include "data/scene_settings.h"
+
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace bs {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<std::string_view, 5> kOutSideNames = {"None", "Enemy", "EnemyRare",
+                                                           "BloodShadow", "Hunter"};
+constexpr std::array<std::string_view, 8> kInSideNames = {
+    "Enemy", "Merchant", "Rest", "EvilStatue", "GoddessStatue", "Treasure", "WarpStone", "Cyclops"};
+
+// Reads the fields of one section, reporting each fault under "section.field".
+class Reader {
+  public:
+    Reader(const json* object, std::string path, std::vector<std::string>& problems)
+        : object_(object), path_(std::move(path)), problems_(&problems) {}
+
+    Reader Section(const char* name) const {
+        const json* child = Find(name);
+        if (child != nullptr && !child->is_object()) {
+            Problem(name, "is not an object");
+            child = nullptr;
+        }
+        return Reader(child, Path(name), *problems_);
+    }
+
+    template <class T>
+    void Number(const char* name, T& value) const {
+        const json* field = Find(name);
+        if (field == nullptr) {
+            return;
+        }
+        if (!field->is_number()) {
+            Problem(name, "is not a number");
+            return;
+        }
+        if constexpr (std::is_integral_v<T>) {
+            if (!field->is_number_integer()) {
+                Problem(name, "is not a whole number");
+                return;
+            }
+        }
+        value = field->get<T>();
+    }
+
+    void IntList(const char* name, std::vector<int>& list) const {
+        const json* field = Find(name);
+        if (field == nullptr) {
+            return;
+        }
+        if (!field->is_array()) {
+            Problem(name, "is not a list");
+            return;
+        }
+        list.clear();
+        for (const json& entry : *field) {
+            if (!entry.is_number_integer()) {
+                Problem(name, "holds something that is not a whole number");
+                continue;
+            }
+            list.push_back(entry.get<int>());
+        }
+    }
+
+    template <class Entry, class Name, std::size_t N>
+    void Table(const char* name, std::vector<Entry>& table,
+               const std::array<std::string_view, N>& names) const {
+        const json* field = Find(name);
+        if (field == nullptr) {
+            Problem(name, "is missing");
+            return;
+        }
+        if (!field->is_array()) {
+            Problem(name, "is not a list");
+            return;
+        }
+        table.clear();
+        int index = 0;
+        for (const json& item : *field) {
+            const std::string where = std::string(name) + "[" + std::to_string(index++) + "]";
+            if (!item.is_object() || !item.contains("event") || !item["event"].is_string() ||
+                !item.contains("probability") || !item["probability"].is_number()) {
+                Problem(where, "needs an \"event\" name and a \"probability\" number");
+                continue;
+            }
+            const std::string event = item["event"].get<std::string>();
+            std::size_t kind = 0;
+            while (kind < N && names[kind] != event) {
+                ++kind;
+            }
+            if (kind == N) {
+                Problem(where, "names no event: \"" + event + "\"");
+                continue;
+            }
+            table.push_back({static_cast<Name>(kind), item["probability"].get<float>()});
+        }
+    }
+
+  private:
+    const json* Find(const char* name) const {
+        if (object_ == nullptr) {
+            return nullptr;
+        }
+        auto it = object_->find(name);
+        return it == object_->end() ? nullptr : &*it;
+    }
+    std::string Path(std::string_view name) const {
+        return path_.empty() ? std::string(name) : path_ + "." + std::string(name);
+    }
+    void Problem(std::string_view name, const std::string& what) const {
+        problems_->push_back(Path(name) + ": " + what);
+    }
+
+    const json* object_;
+    std::string path_;
+    std::vector<std::string>* problems_;
+};
+
+}  // namespace
+
+std::string_view OutSideEventNameText(OutSideEventName name) {
+    const auto index = static_cast<std::size_t>(name);
+    return index < kOutSideNames.size() ? kOutSideNames[index] : "?";
+}
+
+std::string_view InSideEventNameText(InSideEventName name) {
+    const auto index = static_cast<std::size_t>(name);
+    return index < kInSideNames.size() ? kInSideNames[index] : "?";
+}
+
+SceneSettings ParseSceneSettings(std::string_view jsonText, std::vector<std::string>& problems) {
+    SceneSettings s;
+    json root = json::parse(jsonText, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        problems.push_back("settings.json: not a readable JSON object");
+        return s;
+    }
+    const Reader top(&root, "", problems);
+    const Reader tower = top.Section("tower");
+    tower.Number("maxTowerFloor", s.maxTowerFloor);
+    tower.Number("waitTime", s.waitTime);
+    tower.Number("fadeTime", s.fadeTime);
+    const Reader view = tower.Section("outsideView");
+    view.Number("defaultY", s.outsideViewDefaultY);
+    view.Number("distance", s.outsideViewDistance);
+    const Reader moral = tower.Section("moral");
+    moral.Number("default", s.defaultMoral);
+    moral.Number("min", s.minMoral);
+    moral.Number("max", s.maxMoral);
+    tower.Number("maxLevel", s.maxLevel);
+    tower.Number("maxStatus", s.maxStatus);
+    tower.IntList("warpFloors", s.warpFloors);
+    const Reader roka1 = tower.Section("towerRoka1");
+    roka1.Table<OutSideEvents, OutSideEventName>("moveEventList", s.roka1MoveEventList,
+                                                 kOutSideNames);
+    roka1.Table<OutSideEvents, OutSideEventName>("outSideEventList", s.roka1OutSideEventList,
+                                                 kOutSideNames);
+    roka1.Table<InSideEvents, InSideEventName>("inSideEventList", s.inSideEventList, kInSideNames);
+    roka1.Table<InSideEvents, InSideEventName>("n5EventList", s.n5EventList, kInSideNames);
+    const Reader roka2 = tower.Section("towerRoka2");
+    roka2.Table<OutSideEvents, OutSideEventName>("moveEventList", s.roka2MoveEventList,
+                                                 kOutSideNames);
+    roka2.Table<OutSideEvents, OutSideEventName>("outSideEventList", s.roka2OutSideEventList,
+                                                 kOutSideNames);
+    const Reader transition = top.Section("transition");
+    transition.Number("time", s.transitionTime);
+    transition.Number("wait", s.transitionWait);
+    const Reader messages = top.Section("messages");
+    messages.Number("playInterval", s.playInterval);
+    return s;
+}
+
+SceneSettings LoadSceneSettings(const std::filesystem::path& file,
+                                std::vector<std::string>& problems) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problems.push_back("settings.json: cannot be read at " + file.string());
+        return SceneSettings();
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseSceneSettings(text.str(), problems);
+}
+
+const SceneSettings& ShippedSceneSettings() {
+    static const SceneSettings settings = [] {
+        std::filesystem::path folder = BLOODSPIRE_CONTENT_DIR;
+        if (Engine::HasCurrent() && !Engine::Current().Device().contentFolder.empty()) {
+            folder = Engine::Current().Device().contentFolder;
+        }
+        std::vector<std::string> problems;
+        SceneSettings loaded = LoadSceneSettings(folder / "settings.json", problems);
+        for (const std::string& problem : problems) {
+            log::Error("scene settings: " + problem);
+        }
+        return loaded;
+    }();
+    return settings;
+}
+
+}  // namespace bs
