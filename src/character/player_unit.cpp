@@ -55,6 +55,24 @@ bool StartBattleFlow(Battle& battle, bool stageFailed) {
     return false;
 }
 
+// Hands the turn to the enemy once the battle has turns.
+template <class Battle>
+void StartEnemyTurn(Battle& battle) {
+    if constexpr (requires(Battle & b) { b.EnemyTurn(); }) {
+        battle.EnemyTurn();
+    }
+}
+
+// The battle screen's flash once it has one; the knight's own flash otherwise.
+template <class Battle>
+bool PlayBattleFlash(Battle& battle) {
+    if constexpr (requires(Battle & b) { b.PlayDamageFlash(); }) {
+        battle.PlayDamageFlash();
+        return true;
+    }
+    return false;
+}
+
 // The gauge's maximum lowered by the petrification stacks, once the gauge has its rules.
 template <class Gauge>
 void ChangeMaxPoint(Gauge& gauge, int petro) {
@@ -152,7 +170,12 @@ float PlayerUnit::TakeDamage(float damage) {
     const float taken = Reduce(damage);
     currentHp = std::max(currentHp - taken, 0.0f);
     const ConfigManager* config = ConfigManager::Inst();
-    if (damageFlash_ && (config == nullptr || config->isFlash)) {
+    BattleManager* battle = BattleManager::Inst();
+    if (config != nullptr && !config->isFlash) {
+        // no flash
+    } else if (battle != nullptr && PlayBattleFlash(*battle)) {
+        // the battle screen flashes
+    } else if (damageFlash_) {
         damageFlash_->BringToFront();
         damageFlash_->SetAlpha(0.5f);
         ui::FadeTo(GetScene().Tweens(), damageFlash_, 0.0f, 0.3)->Play();
@@ -253,7 +276,9 @@ Routine PlayerUnit::PlayerTurnEnd() {
         co_return;
     }
     co_await WaitQueueThenInterval();
-    // The enemy's turn is the battle's to start once it has one.
+    if (BattleManager* battle = BattleManager::Inst()) {
+        StartEnemyTurn(*battle);
+    }
 }
 
 // --- Laying ---

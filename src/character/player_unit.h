@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "character/equip_action.h"
 #include "character/equip_slot.h"
 #include "character/moral.h"
 #include "character/status.h"
@@ -80,6 +81,7 @@ class PlayerUnit : public Behaviour, public StateReporter {
     Moral moral;
     Status status;
     EquipSlot equipSlot;
+    EquipAction equipAction{equipSlot};
 
     int blood = 0;  // the bleed count, not the currency
     int poison = 0;

@@ -22,37 +22,22 @@ std::string OneDecimal(float value) {
     return buffer;
 }
 
-// The equipment's own sums once its rules exist (GetATK and the rest); none until then.
-template <class Slot>
-EquipTotals Sums(const Slot& slot) {
+EquipTotals Sums(EquipSlot& s) {
     EquipTotals totals;
-    if constexpr (requires(Slot & s) {
-                      s.GetATK();
-                      s.GetDEF();
-                      s.GetMATK();
-                      s.GetMDEF();
-                      s.GetWEIGHT();
-                      s.GetGUARD();
-                      s.GetATTR(1);
-                      s.GetRESIST()[4];
-                      s.GetTempStatus()[5];
-                  }) {
-        Slot& s = const_cast<Slot&>(slot);  // the equipment refreshes its list as it sums
-        totals.atk = s.GetATK();
-        totals.def = s.GetDEF();
-        totals.matk = s.GetMATK();
-        totals.mdef = s.GetMDEF();
-        totals.weight = s.GetWEIGHT();
-        totals.guard = s.GetGUARD();
-        const auto resist = s.GetRESIST();
-        const auto temp = s.GetTempStatus();
-        for (std::size_t i = 0; i < 5; ++i) {
-            totals.resist[i] = static_cast<float>(resist[i]);
-        }
-        for (std::size_t i = 0; i < 6; ++i) {
-            totals.tempStatus[i] = static_cast<float>(temp[i]);
-            totals.attr[i] = static_cast<int>(s.GetATTR(static_cast<int>(i) + 1));
-        }
+    totals.atk = s.GetATK();
+    totals.def = s.GetDEF();
+    totals.matk = s.GetMATK();
+    totals.mdef = s.GetMDEF();
+    totals.weight = s.GetWEIGHT();
+    totals.guard = s.GetGUARD();
+    const EquipSlot::Resist resist = s.GetRESIST();
+    totals.resist = {resist.resist_Poison, resist.resist_Bleed, resist.resist_Paralysis,
+                     resist.resist_Petro, resist.resist_Curse};
+    const EquipSlot::TempStatus temp = s.GetTempStatus();
+    totals.tempStatus = {temp.tempVIT, temp.tempSTR, temp.tempDEX,
+                         temp.tempINT, temp.tempMEN, temp.tempAGI};
+    for (std::size_t i = 0; i < 6; ++i) {
+        totals.attr[i] = s.GetATTR(static_cast<int>(i) + 1);
     }
     return totals;
 }
@@ -60,7 +45,8 @@ EquipTotals Sums(const Slot& slot) {
 }  // namespace
 
 EquipTotals Status::ReadEquipment(const EquipSlot* equipSlot) {
-    return equipSlot != nullptr ? Sums(*equipSlot) : EquipTotals();
+    // The slot refreshes its list of worn pieces as it sums; the pieces do not change.
+    return equipSlot != nullptr ? Sums(const_cast<EquipSlot&>(*equipSlot)) : EquipTotals();
 }
 
 void Status::SetBase(float vit, float str, float dex, float intel, float men, float agi) {
