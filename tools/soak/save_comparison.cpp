@@ -1,0 +1,346 @@
+#include "soak/save_comparison.h"
+
+#include <algorithm>
+#include <array>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "run/save_codec.h"
+#include "run/save_data_manager.h"
+
+namespace bs::soak {
+namespace {
+
+using SDM = SaveDataManager;
+// What the save says a line should show, and what it shows; none when either side cannot tell.
+using TextPair = std::optional<std::pair<std::string, std::string>>;
+
+std::string Truncated(float value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
+std::string Joined(const std::vector<std::string>& pieces, std::string_view separator = ",") {
+    std::string text;
+    for (const std::string& piece : pieces) {
+        text += (text.empty() ? "" : std::string(separator)) + piece;
+    }
+    return text.empty() ? "none" : text;
+}
+
+std::string SortedJoined(std::vector<std::string> pieces) {
+    std::sort(pieces.begin(), pieces.end());
+    return Joined(pieces);
+}
+
+TextPair Pair(std::optional<std::string> saved, std::optional<std::string> shown) {
+    if (!saved || !shown) {
+        return std::nullopt;
+    }
+    return std::make_pair(std::move(*saved), std::move(*shown));
+}
+
+std::optional<std::string> ShownText(const ObservedState& state, std::string_view key) {
+    const auto value = state.Value(key);
+    return value ? std::optional<std::string>(std::string(*value)) : std::nullopt;
+}
+
+// Only a save that names its knight loads the knight's health; without one a new default knight
+// is made with his own.
+bool HasSavedKnight(const SavedValues& save) {
+    const auto nameId = save.Int(SaveKey::PlayerNameId);
+    return save.Stored(SaveKey::PlayerNameId) && nameId && *nameId != -1;
+}
+
+TextPair ComparePlace(const SavedValues& save, const ObservedState& state) {
+    std::optional<std::string> saved;
+    if (const auto current = save.Int(SaveKey::PlaceCurrent)) {
+        // None or an unknown place loads the knights' hall.
+        const bool known = *current > 0 && *current < SDM::kPlaceTypeCount;
+        saved = std::string(SDM::PlaceTypeName(known ? static_cast<SDM::PlaceType>(*current)
+                                                     : SDM::PlaceType::Knight));
+    }
+    return Pair(saved, ShownText(state, "place"));
+}
+
+TextPair CompareFloor(const SavedValues& save, const ObservedState& state) {
+    const auto floor = save.Int(SaveKey::CurrentFloor);
+    return Pair(floor ? std::optional(std::to_string(*floor)) : std::nullopt,
+                ShownText(state, "floor"));
+}
+
+TextPair CompareBlood(const SavedValues& save, const ObservedState& state) {
+    const auto blood = save.Float(SaveKey::CurrentBlood);
+    return Pair(blood ? std::optional(Truncated(*blood)) : std::nullopt, ShownText(state, "blood"));
+}
+
+TextPair CompareGems(const SavedValues& save, const ObservedState& state) {
+    const auto gems = save.Int(SaveKey::CurrentGem);
+    return Pair(gems ? std::optional(std::to_string(*gems)) : std::nullopt,
+                ShownText(state, "gems"));
+}
+
+TextPair CompareHealth(const SavedValues& save, const ObservedState& state) {
+    if (!HasSavedKnight(save) || !save.Stored(SaveKey::PlayerMaxHp)) {
+        return std::nullopt;
+    }
+    const auto maximum = save.Float(SaveKey::PlayerMaxHp);
+    if (!maximum) {
+        return std::nullopt;
+    }
+    const float current = save.Stored(SaveKey::PlayerCurrentHp)
+                              ? save.Float(SaveKey::PlayerCurrentHp).value_or(*maximum)
+                              : *maximum;
+    return Pair(Truncated(current) + "/" + Truncated(*maximum), ShownText(state, "hp"));
+}
+
+TextPair CompareMorale(const SavedValues& save, const ObservedState& state) {
+    const auto morale = save.Int(SaveKey::PlayerMoral);
+    return Pair(morale ? std::optional(std::to_string(*morale)) : std::nullopt,
+                ShownText(state, "morale"));
+}
+
+TextPair CompareStatuses(const SavedValues& save, const ObservedState& state) {
+    // The names the state block gives the five bad statuses.
+    static constexpr std::array<std::pair<SaveKey, std::string_view>, 5> kStatuses = {{
+        {SaveKey::PlayerPoison, "poison"},
+        {SaveKey::PlayerBlood, "bleed"},
+        {SaveKey::PlayerParalysis, "paralysis"},
+        {SaveKey::PlayerPetro, "petrification"},
+        {SaveKey::PlayerCurse, "curse"},
+    }};
+    std::vector<std::string> saved;
+    for (const auto& [key, name] : kStatuses) {
+        const auto count = save.Int(key);
+        if (!count) {
+            return std::nullopt;
+        }
+        if (*count > 0) {
+            saved.push_back(std::string(name) + " " + std::to_string(*count));
+        }
+    }
+    const auto shown = state.List("statuses");
+    return Pair(SortedJoined(saved), shown ? std::optional(SortedJoined(*shown)) : std::nullopt);
+}
+
+TextPair CompareStats(const SavedValues& save, const ObservedState& state) {
+    static constexpr std::array<SaveKey, 6> kStats = {SaveKey::PlayerVit, SaveKey::PlayerStr,
+                                                      SaveKey::PlayerDex, SaveKey::PlayerInt,
+                                                      SaveKey::PlayerMen, SaveKey::PlayerAgi};
+    std::vector<std::string> saved;
+    for (SaveKey key : kStats) {
+        const auto value = save.Float(key);
+        if (!value) {
+            return std::nullopt;
+        }
+        saved.push_back(Truncated(*value));
+    }
+    return Pair(Joined(saved, " "), ShownText(state, "stats"));
+}
+
+TextPair CompareKnight(const SavedValues& save, const ObservedState& state) {
+    const auto shown = state.Value("knight");
+    if (!HasSavedKnight(save) || !shown) {
+        return std::nullopt;
+    }
+    return Pair(std::to_string(*save.Int(SaveKey::PlayerNameId)),
+                std::string(shown->substr(0, shown->find(" | "))));
+}
+
+TextPair CompareItems(const SavedValues& save, const ObservedState& state) {
+    const auto list = save.Text(SaveKey::ItemList);
+    const auto shown = state.List("items");
+    if (!list || !shown) {
+        return std::nullopt;
+    }
+    std::vector<std::string> saved;
+    for (int id : save_codec::DecodeItemIdList(*list)) {
+        saved.push_back(std::to_string(id));
+    }
+    return Pair(Joined(saved), Joined(*shown));
+}
+
+TextPair CompareEquipment(const SavedValues& save, const ObservedState& state) {
+    const auto list = save.Text(SaveKey::EquipList);
+    const auto shown = state.List("equipment");
+    if (!list || !shown) {
+        return std::nullopt;
+    }
+    std::vector<std::string> saved;
+    for (const save_codec::EquipEntry& piece : save_codec::DecodeEquipList(*list)) {
+        saved.push_back(std::to_string(piece.id) + ":" + std::to_string(piece.power));
+    }
+    return Pair(Joined(saved), Joined(*shown));
+}
+
+TextPair CompareFlags(const SavedValues& save, const ObservedState& state) {
+    // The run flags the state block names, by their saved keys.
+    static constexpr std::array<std::pair<SaveKey, std::string_view>, 6> kFlags = {{
+        {SaveKey::IsNewGame, "newGame"},
+        {SaveKey::IsNewCharacter, "newCharacter"},
+        {SaveKey::IsDeadman, "deadman"},
+        {SaveKey::InRoom, "inRoom"},
+        {SaveKey::IsNewBattleTutorial, "newBattleTutorial"},
+        {SaveKey::IsDeleteAds, "deleteAds"},
+    }};
+    const auto shownList = state.List("flags");
+    if (!shownList) {
+        return std::nullopt;
+    }
+    std::vector<std::string> saved;
+    std::vector<std::string> shown;
+    for (const auto& [key, name] : kFlags) {
+        const auto on = save.Bool(key);
+        if (!on) {
+            return std::nullopt;
+        }
+        if (*on) {
+            saved.emplace_back(name);
+        }
+        if (std::find(shownList->begin(), shownList->end(), name) != shownList->end()) {
+            shown.emplace_back(name);
+        }
+    }
+    return Pair(SortedJoined(saved), SortedJoined(shown));
+}
+
+// A battle in progress must come back with its enemy and his health; no battle must stay none.
+// The block shows the run only in the main scene, so only there does a missing enemy line mean
+// no battle.
+TextPair CompareEnemy(const SavedValues& save, const ObservedState& state) {
+    constexpr std::string_view kNoBattle = "(no battle)";
+    const auto inCombat = save.Bool(SaveKey::BattleInCombat);
+    if (!inCombat || !state.Has("floor")) {
+        return std::nullopt;
+    }
+    const auto shown = state.Enemy();
+    if (!*inCombat) {
+        return Pair(std::string(kNoBattle),
+                    shown ? std::string(*state.Value("enemy")) : std::string(kNoBattle));
+    }
+    const auto id = save.Int(SaveKey::BattleGenerateEnemyNumber);
+    if (!id) {
+        return std::nullopt;
+    }
+    std::string saved = std::to_string(*id);
+    const auto current = save.Float(SaveKey::EnemyCurrentHp);
+    const auto maximum = save.Float(SaveKey::EnemyMaxHp);
+    const bool savedHealth = current && maximum;
+    if (savedHealth) {
+        saved += " | " + Truncated(*current) + "/" + Truncated(*maximum);
+    }
+    if (!shown) {
+        return Pair(saved, std::string(kNoBattle));
+    }
+    std::string shownText = std::to_string(shown->id);
+    if (savedHealth && shown->health) {
+        shownText += " | " + std::to_string(shown->health->current) + "/" +
+                     std::to_string(shown->health->maximum);
+    } else if (savedHealth) {
+        shownText += " | (no health shown)";
+    }
+    return Pair(saved, shownText);
+}
+
+struct ComparedField {
+    std::string_view name;
+    TextPair (*compare)(const SavedValues&, const ObservedState&);
+};
+
+constexpr std::array<ComparedField, 13> kFields = {{
+    {"place", ComparePlace},
+    {"floor", CompareFloor},
+    {"blood", CompareBlood},
+    {"gems", CompareGems},
+    {"hp", CompareHealth},
+    {"morale", CompareMorale},
+    {"statuses", CompareStatuses},
+    {"stats", CompareStats},
+    {"knight", CompareKnight},
+    {"items", CompareItems},
+    {"equipment", CompareEquipment},
+    {"flags", CompareFlags},
+    {"enemy", CompareEnemy},
+}};
+
+constexpr std::array<std::string_view, kFields.size()> kFieldNames = [] {
+    std::array<std::string_view, kFields.size()> names{};
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        names[i] = kFields[i].name;
+    }
+    return names;
+}();
+
+template <typename T>
+std::optional<T> FixedDefault(SaveKey key) {
+    const SaveKeyInfo& info = SaveKeyInfoOf(key);
+    if (info.defaultRule != SaveDefault::Fixed) {
+        return std::nullopt;
+    }
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (const auto* text = std::get_if<std::string_view>(&info.fixedDefault)) {
+            return std::string(*text);
+        }
+    } else if (const auto* value = std::get_if<T>(&info.fixedDefault)) {
+        return *value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+template <typename T>
+std::optional<T> SavedValues::Read(SaveKey key) const {
+    const auto entry = table_.find(SaveKeyName(key));
+    if (entry == table_.end()) {
+        return FixedDefault<T>(key);
+    }
+    if (const auto* value = std::get_if<T>(&entry->second)) {
+        return *value;
+    }
+    return std::nullopt;
+}
+
+bool SavedValues::Stored(SaveKey key) const {
+    return table_.contains(SaveKeyName(key));
+}
+std::optional<int> SavedValues::Int(SaveKey key) const {
+    return Read<std::int32_t>(key);
+}
+std::optional<float> SavedValues::Float(SaveKey key) const {
+    return Read<float>(key);
+}
+std::optional<bool> SavedValues::Bool(SaveKey key) const {
+    return Read<bool>(key);
+}
+std::optional<std::string> SavedValues::Text(SaveKey key) const {
+    return Read<std::string>(key);
+}
+
+Comparison CompareSaveWithState(const PrefsTable& save, const ObservedState& state) {
+    const SavedValues values(save);
+    Comparison comparison;
+    for (const ComparedField& field : kFields) {
+        const TextPair texts = field.compare(values, state);
+        if (!texts) {
+            continue;
+        }
+        comparison.compared.emplace_back(field.name);
+        if (texts->first != texts->second) {
+            comparison.mismatches.push_back({std::string(field.name), texts->first, texts->second});
+        }
+    }
+    return comparison;
+}
+
+bool ShowsComparedField(const ObservedState& state) {
+    return std::any_of(kFields.begin(), kFields.end(), [&](const ComparedField& field) {
+        return field.name != "enemy" && state.Has(field.name);
+    });
+}
+
+std::span<const std::string_view> ComparedFieldNames() {
+    return kFieldNames;
+}
+
+}  // namespace bs::soak

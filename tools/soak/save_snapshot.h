@@ -1,0 +1,33 @@
+#pragma once
+// The save file as it lies on disk at one moment, read with the game's own parser, and the
+// checks that it is a whole save the game could have written.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run/prefs_format.h"
+
+namespace bs::soak {
+
+struct SaveSnapshot {
+    bool exists = false;
+    PrefsTable table;
+    // Why the file is not a whole save; empty when it is one.
+    std::vector<std::string> problems;
+};
+
+// Reads save.prefs in the data folder. A missing file is no save (not a problem).
+SaveSnapshot ReadSaveSnapshot(const std::filesystem::path& dataFolder);
+
+// The checks on a save's text, which also fill `table`: the text must read back to itself
+// (nothing skipped, cut off or doubled), every entry must carry one of the five tags, and every
+// key must be one of the game's keys, stored with its own kind.
+std::vector<std::string> CheckSaveText(std::string_view text, PrefsTable& table);
+
+// The keys of `before` that `after` lacks. Reads add keys and saves write every group, so a
+// save of the same run never loses one.
+std::vector<std::string> LostKeys(const PrefsTable& before, const PrefsTable& after);
+
+}  // namespace bs::soak
