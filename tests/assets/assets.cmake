@@ -7,4 +7,8 @@ if(TARGET bloodspire_asset_gen)
   target_link_libraries(bloodspire_tests PRIVATE PNG::PNG)
   target_compile_definitions(bloodspire_tests PRIVATE
     BLOODSPIRE_ASSET_GEN="$<TARGET_FILE:bloodspire_asset_gen>")
+  # The generator's word matching decides what a picture looks like; its table test builds the one
+  # source file into the test program.
+  target_sources(bloodspire_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/asset_gen/text_match.cpp)
+  target_include_directories(bloodspire_tests PRIVATE ${CMAKE_SOURCE_DIR})
 endif()

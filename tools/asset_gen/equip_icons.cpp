@@ -64,6 +64,11 @@ bool KindFromWords(const std::string& hint, EquipKind& kind) {
         {"necklace", EquipKind::Amulet},
         {"pendant", EquipKind::Amulet},
         {"charm", EquipKind::Amulet},
+        {"talisman", EquipKind::Amulet},
+        {"rosary", EquipKind::Amulet},
+        {"beads", EquipKind::Amulet},
+        {"censer", EquipKind::Amulet},
+        {"signet", EquipKind::Ring},
     };
     for (const auto& w : kWords) {
         if (ContainsWord(hint, w.word)) {

@@ -4,7 +4,9 @@
 
 namespace bs::assets {
 
-// True when `text` contains `word` (a lower-case ASCII word), ignoring ASCII case.
+// True when `text` holds `word` (lower-case ASCII) as a whole word, ignoring ASCII case; a plural
+// ending "s" or "es" still counts ("Boots" holds "boot"), a longer word does not ("Wanderer" does
+// not hold "wand").
 bool ContainsWord(std::string_view text, std::string_view word);
 
 }  // namespace bs::assets
