@@ -61,6 +61,30 @@ TEST_F(WindowBackendTest, WithNoDisplayThereIsNoWindowAndAOneLineReason) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
+TEST_F(WindowBackendTest, AWindowNobodyCanSeeIsRefusedUnlessAskedFor) {
+    // SDL falls back on its offscreen driver when there is no display: that is no window for
+    // the player. The X11 and Wayland drivers fail without their display variables.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr) {
+        GTEST_SKIP() << "SDL_VIDEODRIVER is set";
+    }
+    const std::string savedDisplay = display ? display : "";
+    const std::string savedWayland = wayland ? wayland : "";
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    std::string error;
+    EXPECT_EQ(CreateWindowBackend(device, error), nullptr);
+    EXPECT_FALSE(error.empty());
+    if (display) {
+        ::setenv("DISPLAY", savedDisplay.c_str(), 1);
+    }
+    if (wayland) {
+        ::setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+    }
+}
+
 TEST_F(WindowBackendTest, TheWindowOpensPortraitDrawsAndKeepsItsSize) {
     {
         auto backend = Open();

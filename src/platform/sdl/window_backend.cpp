@@ -46,6 +46,17 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std
         }
         return nullptr;
     }
+    // With no display SDL 2.26 falls back on its offscreen driver by itself: the game would run
+    // in a window nobody can see. Only a driver asked for by name (tests, measurements) may be
+    // one without a screen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") &&
+        (asked == nullptr || std::string_view(asked).find(driver) == std::string_view::npos)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "no display found (DISPLAY and WAYLAND_DISPLAY lead to none)";
+        return nullptr;
+    }
     std::unique_ptr<WindowBackend> backend(
         new WindowBackend(device.dataFolder / "window.ini", FontLibrary::Shared()));
     backend->startTicks_ = SDL_GetPerformanceCounter();
