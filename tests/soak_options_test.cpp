@@ -29,7 +29,8 @@ TEST(SoakOptions, ReadsTheCommandLine) {
     EXPECT_EQ(o.maxVirtualHours, 1.5);
     EXPECT_EQ(o.language, "fr");
     EXPECT_EQ(o.avoidedIds, std::vector<std::string>{"config.title"});
-    EXPECT_EQ(o.bounds.maxMorale, 20);
+    EXPECT_EQ(o.moraleMax, 20);
+    EXPECT_EQ(o.moraleMin, std::nullopt);
     EXPECT_TRUE(o.keepGoing);
     EXPECT_EQ(o.commandLine.size(), 20u);
 }

@@ -55,13 +55,27 @@ TEST(SoakStateBounds, EachValueAtAndPastItsBounds) {
     }
 }
 
-TEST(SoakStateBounds, MoraleBoundsAreSettings) {
-    std::string error;
-    const auto state = ObservedState::Parse("morale: 15\n", error);
-    StateBounds bounds;
-    EXPECT_FALSE(CheckBounds(*state, bounds).empty());
-    bounds.maxMorale = 20;
-    EXPECT_TRUE(CheckBounds(*state, bounds).empty());
+// The morale and floor caps are the game's scene settings, not the soak's.
+TEST(SoakStateBounds, CapsComeFromTheSceneSettings) {
+    // The corridor tables this file lacks are reported and keep their defaults; the caps read.
+    std::vector<std::string> problems;
+    const SceneSettings settings = ParseSceneSettings(
+        R"({"tower": {"maxTowerFloor": 60, "moral": {"default": 5, "min": 2, "max": 20}}})",
+        problems);
+    const StateBounds bounds = BoundsFromSettings(settings);
+    struct Case {
+        const char* line;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"morale: 20", true}, {"morale: 21", false}, {"morale: 2", true},
+        {"morale: 1", false}, {"floor: 60", true},   {"floor: 61", false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto state = ObservedState::Parse(std::string(c.line) + "\n", error);
+        EXPECT_EQ(CheckBounds(*state, bounds).empty(), c.holds) << c.line;
+    }
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ std::string SoakUsage() {
            "  --idle-limit S         virtual seconds a press may keep the game busy (default "
            "120)\n"
            "  --reply-seconds S      real seconds the game may take to answer (default 120)\n"
-           "  --morale-min N, --morale-max N   the morale bounds (default 0 and 12)\n"
+           "  --content-dir DIR      the game's content (default: the one it was built with)\n"
+           "  --morale-min N, --morale-max N   morale bounds instead of the scene settings' ones\n"
            "  --avoid ID             never press this control (repeatable)\n"
            "  --keep-going           go on after a failure\n"
            "  --verbose              print every command sent\n";
@@ -144,10 +145,19 @@ ParsedSoakOptions ParseSoakOptions(const std::vector<std::string>& arguments) {
             seconds(o.idleLimit);
         } else if (arg == "--reply-seconds") {
             seconds(o.replySeconds);
+        } else if (arg == "--content-dir") {
+            if (auto v = value()) {
+                o.contentFolder = *v;
+                o.contentFolderGiven = true;
+            }
         } else if (arg == "--morale-min") {
-            number(o.bounds.minMorale);
+            long long bound = 0;
+            number(bound);
+            o.moraleMin = bound;
         } else if (arg == "--morale-max") {
-            number(o.bounds.maxMorale);
+            long long bound = 0;
+            number(bound);
+            o.moraleMax = bound;
         } else if (arg == "--avoid") {
             if (auto v = value()) {
                 o.avoidedIds.push_back(*v);
@@ -181,7 +191,7 @@ ParsedSoakOptions ParseSoakOptions(const std::vector<std::string>& arguments) {
             parsed.errors.push_back("--data-dir is needed");
         }
     }
-    if (o.bounds.minMorale > o.bounds.maxMorale) {
+    if (o.moraleMin && o.moraleMax && *o.moraleMin > *o.moraleMax) {
         parsed.errors.push_back("--morale-min is above --morale-max");
     }
     return parsed;

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "soak/state_bounds.h"
-
 namespace bs::soak {
 
 struct SoakOptions {
@@ -26,7 +24,13 @@ struct SoakOptions {
     double idleLimit = 120.0;
     // Real seconds the game may take to answer one command (a frame that never ends).
     double replySeconds = 120.0;
-    StateBounds bounds;
+    // The game's content folder, for the scene settings that bound the morale and the floor;
+    // passed on to the game as --content-dir when given.
+    std::filesystem::path contentFolder = BLOODSPIRE_CONTENT_DIR;
+    bool contentFolderGiven = false;
+    // Morale bounds that override the scene settings' ones.
+    std::optional<long long> moraleMin;
+    std::optional<long long> moraleMax;
     std::vector<std::string> avoidedIds;
     bool keepGoing = false;  // go on after a failure (restarting the game when it is gone)
     bool verbose = false;    // print every command sent

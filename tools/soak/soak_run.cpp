@@ -153,6 +153,14 @@ int SoakRun::Run() {
         out_ << "bloodspire_soak: " << error << '\n';
         return 2;
     }
+    std::vector<std::string> problems;
+    bounds_ =
+        BoundsFromSettings(LoadSceneSettings(options_.contentFolder / "settings.json", problems));
+    for (const std::string& problem : problems) {
+        out_ << "note: scene settings: " << problem << '\n';
+    }
+    bounds_.minMorale = options_.moraleMin.value_or(bounds_.minMorale);
+    bounds_.maxMorale = options_.moraleMax.value_or(bounds_.maxMorale);
     out_ << "soak: seed " << options_.seed << ", " << options_.presses << " presses, "
          << options_.kills << " kills, game " << options_.game.string() << '\n';
     if (!StartGame() && !game_.Running() && figures_.failures == 0) {
@@ -232,6 +240,9 @@ bool SoakRun::StartGame() {
                                           "--seed", std::to_string(gameSeed_)};
     if (options_.language) {
         arguments.insert(arguments.end(), {"--lang", *options_.language});
+    }
+    if (options_.contentFolderGiven) {
+        arguments.insert(arguments.end(), {"--content-dir", options_.contentFolder.string()});
     }
     Remember("(start " + JoinedWords(arguments) + ")");
     errors_.Feed("--- game start " + std::to_string(run_) + " ---\n");
@@ -396,7 +407,7 @@ void SoakRun::Examine(std::string_view cause) {
                      Joined(lines, "; "));
         }
     }
-    const std::vector<std::string> outside = CheckBounds(*state_, options_.bounds);
+    const std::vector<std::string> outside = CheckBounds(*state_, bounds_);
     if (!outside.empty()) {
         Fail(FailureKind::Bounds, Joined(outside, "; "));
     }

@@ -21,6 +21,7 @@
 #include "soak/soak_figures.h"
 #include "soak/soak_options.h"
 #include "soak/soak_random.h"
+#include "soak/state_bounds.h"
 
 namespace bs::soak {
 
@@ -83,6 +84,7 @@ class SoakRun {
 
     SoakOptions options_;
     std::ostream& out_;
+    StateBounds bounds_;
     SoakRandom random_;
     ControlPicker picker_;
     GameProcess game_;

@@ -34,6 +34,14 @@ void CheckHealth(std::string_view what, std::string_view text, std::vector<std::
 
 }  // namespace
 
+StateBounds BoundsFromSettings(const SceneSettings& settings) {
+    StateBounds bounds;
+    bounds.maxFloor = settings.maxTowerFloor;
+    bounds.minMorale = settings.minMoral;
+    bounds.maxMorale = settings.maxMoral;
+    return bounds;
+}
+
 std::vector<std::string> CheckBounds(const ObservedState& state, const StateBounds& bounds) {
     std::vector<std::string> problems;
     CheckRange(state, "blood", 0, bounds.maxBlood, problems);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/scene_settings.h"
 #include "soak/observed_state.h"
 
 namespace bs::soak {
@@ -14,11 +15,12 @@ struct StateBounds {
     long long maxGems = 9999;
     long long minFloor = 1;
     long long maxFloor = 200;
-    // The morale component's bounds (scene settings of the game); --morale-min and --morale-max
-    // follow them when they change.
     long long minMorale = 0;
     long long maxMorale = 12;
 };
+
+// The bounds with the floor and morale caps of the game's scene settings (content/settings.json).
+StateBounds BoundsFromSettings(const SceneSettings& settings);
 
 // One line per value out of its bounds or not in its form ("hp: 130/120 is above its maximum").
 std::vector<std::string> CheckBounds(const ObservedState& state, const StateBounds& bounds);
