@@ -77,6 +77,12 @@ TEST_F(WindowBackendTest, AWindowNobodyCanSeeIsRefusedUnlessAskedFor) {
     std::string error;
     EXPECT_EQ(CreateWindowBackend(device, error), nullptr);
     EXPECT_FALSE(error.empty());
+    // A display variable naming no display: SDL ends on its offscreen driver, still refused.
+    ::setenv("DISPLAY", ":987", 1);
+    error.clear();
+    EXPECT_EQ(CreateWindowBackend(device, error), nullptr);
+    EXPECT_FALSE(error.empty());
+    ::unsetenv("DISPLAY");
     if (display) {
         ::setenv("DISPLAY", savedDisplay.c_str(), 1);
     }

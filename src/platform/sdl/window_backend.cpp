@@ -39,6 +39,16 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std
     // Touches are read as fingers; their mouse copies would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Without a display variable SDL would try Wayland (whose library prints its own complaint)
+    // and then settle on a window nobody sees; say so in one line instead. A console driver
+    // (kmsdrm) can still be asked for by name.
+    const std::string asked =
+        SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
+    if (asked.empty() && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         if (error.empty()) {
@@ -50,9 +60,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std
     // in a window nobody can see. Only a driver asked for by name (tests, measurements) may be
     // one without a screen.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if ((driver == "offscreen" || driver == "dummy") &&
-        (asked == nullptr || std::string_view(asked).find(driver) == std::string_view::npos)) {
+    if ((driver == "offscreen" || driver == "dummy") && asked.find(driver) == std::string::npos) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         error = "no display found (DISPLAY and WAYLAND_DISPLAY lead to none)";
         return nullptr;
