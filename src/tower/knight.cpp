@@ -10,17 +10,18 @@ using PT = SaveDataManager::PlaceType;
 }  // namespace
 
 Knight::Knight(PlaceManager& manager)
-    : StandInPlace(manager, "Knights' hall",
-                   {{0, "Warehouse", static_cast<int>(PT::Storage), false},
-                    {4, "Leave for the tower", static_cast<int>(PT::BaseCamp), true}}) {}
+    : StandInPlace(manager, StringKey::NPCNAME_KNIGHT, "Images/NPC/Knight", BG::BaseCamp, false,
+                   {{0, StringKey::KNIGHT_SELECT_1, Exit::Direct, static_cast<int>(PT::Storage)},
+                    {4, StringKey::KNIGHT_SELECT_5, Exit::Faded, static_cast<int>(PT::BaseCamp)}}) {
+}
 
-void Knight::OnClick(int index) {
-    if (index == 0) {
+void Knight::OnClick(int id) {
+    if (id == 0) {
         isOpenWarehouse = true;
-    } else if (index == 4) {
+    } else if (id == 4) {
         isReturnAdventure = true;
     }
-    StandInPlace::OnClick(index);
+    StandInPlace::OnClick(id);
 }
 
 }  // namespace bs

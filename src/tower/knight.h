@@ -1,6 +1,6 @@
 #pragma once
-// The knights' hall. Until the hall is built it offers the warehouse and the way to the tower,
-// and keeps the two flags the save holds for it.
+// The knights' hall. Until the hall is built it offers the warehouse and the way to the base
+// camp, and keeps the two flags the save holds for it.
 
 #include "tower/stand_in_place.h"
 
@@ -9,7 +9,7 @@ namespace bs {
 class Knight : public StandInPlace {
   public:
     explicit Knight(PlaceManager& manager);
-    void OnClick(int index) override;
+    void OnClick(int id) override;
 
     bool isReturnAdventure = false;
     bool isOpenWarehouse = false;

@@ -3,13 +3,22 @@
 #include <string>
 
 #include "battle/battle_manager.h"
-#include "platform/engine.h"
+#include "character/game_over_manager.h"
+#include "character/player_unit.h"
+#include "character/status_manager.h"
+#include "data/scene_settings.h"
 #include "platform/scene.h"
 #include "run/game_manager.h"
 #include "run/save_data_manager.h"
+#include "shell/sound_manager.h"
+#include "shell/text_manager.h"
 #include "shell/transition_panel.h"
+#include "tower/base_camp.h"
+#include "tower/indoor_place.h"
 #include "tower/knight.h"
 #include "tower/stand_in_place.h"
+#include "tower/tower_roka1.h"
+#include "tower/tower_roka2.h"
 #include "tower/treasure.h"
 #include "tower/warp_stone.h"
 
@@ -17,97 +26,94 @@ namespace bs {
 namespace {
 
 using PT = SaveDataManager::PlaceType;
-
-constexpr float kCommandTop = 720;
-constexpr float kCommandHeight = 88;
-constexpr float kCommandGap = 12;
+using Exit = StandInPlace::Exit;
+using BG = BasePlace::BG;
 
 int Type(PT type) {
     return static_cast<int>(type);
 }
 
-StandInPlace::Way Back(PT to) {
-    return {4, "Back", Type(to), true};
+StatusManager* TheStatusManager(const Scene& scene) {
+    return const_cast<Scene&>(scene).Find<StatusManager>();
 }
 
 }  // namespace
 
-PlaceManager::PlaceManager() = default;
+PlaceManager::PlaceManager(const SceneSettings* settings)
+    : settings_(settings != nullptr ? settings : &ShippedSceneSettings()) {}
+
 PlaceManager::~PlaceManager() = default;
 
 void PlaceManager::SingletonAwake() {
+    screen_.Build(
+        GetScene(), [this](int id) { OnClickCommand(id); }, [this] { OpenStatus(); });
+    screen_.outsideView.defaultY = settings_->outsideViewDefaultY;
+    screen_.outsideView.distance = settings_->outsideViewDistance;
+    twoChoise.Build(GetScene());
     BuildPlaces();
-    BuildView();
+    if (StatusManager* status = TheStatusManager(GetScene())) {
+        status->maxLevel = settings_->maxLevel;
+        status->maxStatus = settings_->maxStatus;
+    }
     Init();
 }
 
 void PlaceManager::BuildPlaces() {
-    auto make = [this](PT type, std::unique_ptr<BasePlace> place) -> BasePlace* {
-        BasePlace* raw = place.get();
+    auto make = [this](PT type, auto place) {
+        auto* raw = place.get();
+        raw->fadeTime = settings_->fadeTime;
         places_[static_cast<std::size_t>(Type(type) - 1)] = std::move(place);
         return raw;
     };
-    auto standIn = [&](PT type, const char* name, std::vector<StandInPlace::Way> ways) {
-        return make(type, std::make_unique<StandInPlace>(*this, name, std::move(ways)));
+    auto standIn = [&](PT type, StringKey speaker, const char* npc, BG bg, bool inRoom,
+                       std::vector<StandInPlace::Way> ways) -> BasePlace* {
+        return make(type,
+                    std::make_unique<StandInPlace>(
+                        *this, speaker, npc[0] != '\0' ? std::string("Images/NPC/") + npc : "", bg,
+                        inRoom, std::move(ways)));
     };
-    towerRoka1 = standIn(PT::TowerRoka1, "Tower corridor",
-                         {{0, "Walk on", Type(PT::TowerRoka2), true}, Back(PT::BaseCamp)});
-    towerRoka2 = standIn(PT::TowerRoka2, "Tower corridor, further on",
-                         {{0, "Open the door", Type(PT::InDoor), true}, Back(PT::BaseCamp)});
-    indoor = standIn(PT::InDoor, "Behind the door", {Back(PT::TowerRoka2)});
-    evilStatue = standIn(PT::EvilStatue, "Evil statue", {Back(PT::TowerRoka2)});
-    goddessStatue = standIn(PT::GoddesStatue, "Goddess statue", {Back(PT::TowerRoka2)});
-    bloodShadow = standIn(PT::BloodShadow, "Shadow of the dead", {Back(PT::TowerRoka2)});
-    hunter = standIn(PT::Hunter, "Hunter", {Back(PT::TowerRoka2)});
-    merchant = standIn(PT::Merchant, "Merchant", {Back(PT::TowerRoka2)});
-    priest = standIn(PT::Priest, "Inn", {Back(PT::TowerRoka2)});
-    auto warp = std::make_unique<WarpStone>(*this);
-    warpStone = warp.get();
-    make(PT::WarpStone, std::move(warp));
-    auto chest = std::make_unique<Treasure>(*this);
-    treasure = chest.get();
-    make(PT::Treasure, std::move(chest));
-    observer = standIn(PT::Observer, "Observer", {Back(PT::TowerRoka2)});
-    baseCamp = standIn(PT::BaseCamp, "Base camp",
-                       {{0, "Climb the tower", Type(PT::TowerRoka1), true},
-                        {1, "Warp stone", Type(PT::WarpStone), false},
-                        {2, "Blacksmith", Type(PT::Blacksmith), false},
-                        {3, "Peddler", Type(PT::Peddler), false},
-                        {4, "Knights' hall", Type(PT::Knight), true}});
-    auto hall = std::make_unique<Knight>(*this);
-    knight = hall.get();
-    make(PT::Knight, std::move(hall));
-    storageMan = standIn(PT::Storage, "Warehouse keeper", {{4, "Back", Type(PT::Knight), false}});
-    lastBossBefore = standIn(PT::LastBossBefore, "Top of the tower", {Back(PT::BaseCamp)});
-    lastBossAfter = standIn(PT::LastBossAfter, "Top of the tower, after", {Back(PT::BaseCamp)});
-    endingKnight = standIn(PT::EndingKnight, "The order's hall, at the end", {Back(PT::Knight)});
-    cyclops = standIn(PT::Cyclops, "Cyclops smith", {Back(PT::TowerRoka2)});
-    blacksmith = standIn(PT::Blacksmith, "Blacksmith", {{4, "Back", Type(PT::BaseCamp), false}});
-    peddler = standIn(PT::Peddler, "Peddler", {{4, "Back", Type(PT::BaseCamp), false}});
-}
+    const std::vector<StandInPlace::Way> leaveRoom = {{4, StringKey::SELECT_LEAVE, Exit::Room}};
+    const std::vector<StandInPlace::Way> goBack = {{4, StringKey::SELECT_LEAVE, Exit::Previous}};
+    auto toCamp = [](PT to) {
+        return std::vector<StandInPlace::Way>{{4, StringKey::SELECT_LEAVE, Exit::Direct, Type(to)}};
+    };
 
-void PlaceManager::BuildView() {
-    ui::Canvas& canvas = GetScene().Canvas();
-    placeName_ = canvas.Add<ui::Text>("place.name", Rect{0, 180, kCanvasWidth, 80});
-    placeName_->style.size = 44;
-    placeName_->style.hAlign = HAlign::Center;
-    placeName_->color = Color::Hex(0xe8dcc8);
-    for (int i = 0; i < BasePlace::kCommandCount; ++i) {
-        const float y = kCommandTop + static_cast<float>(i) * (kCommandHeight + kCommandGap);
-        auto button = canvas.Add<ui::Button>("place.command." + std::to_string(i),
-                                             Rect{60, y, 600, kCommandHeight});
-        button->Label().style.size = 32;
-        button->Label().color = Color::Hex(0xe8dcc8);
-        button->SetActive(false);
-        button->onClick = [this, i] { OnClickCommand(i); };
-        commands_[static_cast<std::size_t>(i)] = button;
-    }
-    const float coverHeight = 5 * kCommandHeight + 4 * kCommandGap;
-    commandCover_ =
-        canvas.Add<ui::Panel>("place.commandCover", Rect{60, kCommandTop, 600, coverHeight});
-    commandCover_->color = Color::Black().WithAlpha(0.0f);
-    commandCover_->raycastTarget = true;
-    commandCover_->SetActive(false);
+    towerRoka1 = make(PT::TowerRoka1, std::make_unique<TowerRoka1>(*this, *settings_));
+    towerRoka2 = make(PT::TowerRoka2, std::make_unique<TowerRoka2>(*this, *settings_));
+    indoor = make(PT::InDoor, std::make_unique<IndoorPlace>(*this));
+    evilStatue = standIn(PT::EvilStatue, StringKey::NPCNAME_DEVIL, "EvilStatue", BG::TowerRoom,
+                         true, leaveRoom);
+    goddessStatue = standIn(PT::GoddesStatue, StringKey::NPCNAME_GODSTATUE, "GoddessStatue",
+                            BG::TowerRoom, true, leaveRoom);
+    bloodShadow = standIn(PT::BloodShadow, StringKey::NPCNAME_SHADOWMAN, "BloodShadow",
+                          BG::TowerRoka1, false, goBack);
+    hunter =
+        standIn(PT::Hunter, StringKey::NPCNAME_HUNTER, "Hunter", BG::TowerRoka1, false, goBack);
+    merchant =
+        standIn(PT::Merchant, StringKey::NPCNAME_ROOM, "Merchant", BG::TowerRoom, true, leaveRoom);
+    priest =
+        standIn(PT::Priest, StringKey::NPCNAME_ROOM, "Innkeeper", BG::TowerRoom, true, leaveRoom);
+    warpStone = make(PT::WarpStone, std::make_unique<WarpStone>(*this, settings_->warpFloors));
+    treasure = make(PT::Treasure, std::make_unique<Treasure>(*this));
+    observer = standIn(PT::Observer, StringKey::NPCNAME_GUARDIAN, "Observer", BG::TowerRoka1, false,
+                       {{0, StringKey::TOWER_SELECT_A1, Exit::Faded, Type(PT::TowerRoka2)},
+                        {4, StringKey::SELECT_LEAVE, Exit::Faded, Type(PT::TowerRoka1)}});
+    baseCamp = make(PT::BaseCamp, std::make_unique<BaseCamp>(*this));
+    knight = make(PT::Knight, std::make_unique<Knight>(*this));
+    storageMan = standIn(PT::Storage, StringKey::KNIGHT_SELECT_1, "WarehouseKeeper", BG::BaseCamp,
+                         false, toCamp(PT::Knight));
+    lastBossBefore = standIn(PT::LastBossBefore, StringKey::NPCNAME_ROOM, "LastBoss", BG::TowerRoom,
+                             true, leaveRoom);
+    lastBossAfter = standIn(PT::LastBossAfter, StringKey::NPCNAME_ROOM, "LastBoss", BG::TowerRoom,
+                            true, {{4, StringKey::SELECT_LEAVE, Exit::Faded, Type(PT::BaseCamp)}});
+    endingKnight = standIn(PT::EndingKnight, StringKey::NPCNAME_KNIGHT, "EndingKnight",
+                           BG::BaseCamp, false, toCamp(PT::Knight));
+    cyclops =
+        standIn(PT::Cyclops, StringKey::NPCNAME_ROOM, "Cyclops", BG::TowerRoom, true, leaveRoom);
+    blacksmith = standIn(PT::Blacksmith, StringKey::CAMP_SELECT_3, "Blacksmith", BG::BaseCamp,
+                         false, toCamp(PT::BaseCamp));
+    peddler = standIn(PT::Peddler, StringKey::CAMP_SELECT_4, "Peddler", BG::BaseCamp, false,
+                      toCamp(PT::BaseCamp));
 }
 
 void PlaceManager::Init() {
@@ -118,6 +124,7 @@ void PlaceManager::SingletonStart() {
     if (GameManager* game = GameManager::Inst()) {
         game->Init();
     }
+    screen_.outsideView.SetPosition();
     BattleManager* battle = BattleManager::Inst();
     if (battle != nullptr && SaveDataManager::GetKeyBool(SaveKey::BattleInCombat, false)) {
         battle->LoadBattleStatus();
@@ -128,6 +135,16 @@ void PlaceManager::SingletonStart() {
     }
 }
 
+void PlaceManager::Update(double) {
+    if (!IsRegisteredInstance()) {
+        return;
+    }
+    const BattleManager* battle = BattleManager::Inst();
+    const StatusManager* status = TheStatusManager(GetScene());
+    screen_.Update(battle != nullptr && battle->inCombat,
+                   status != nullptr ? status->currentLevel : 1);
+}
+
 BasePlace* PlaceManager::PlaceAt(int placeType) const {
     if (placeType < 1 || placeType > kPlaceCount) {
         return nullptr;
@@ -135,22 +152,41 @@ BasePlace* PlaceManager::PlaceAt(int placeType) const {
     return places_[static_cast<std::size_t>(placeType - 1)].get();
 }
 
-void PlaceManager::ShowPlace(const BasePlace& place) {
-    placeName_->SetText(place.Name());
-    for (int i = 0; i < BasePlace::kCommandCount; ++i) {
-        const std::string& label = place.CommandLabels()[static_cast<std::size_t>(i)];
-        commands_[static_cast<std::size_t>(i)]->SetLabel(label);
-        commands_[static_cast<std::size_t>(i)]->SetActive(!label.empty());
-    }
-}
-
 void PlaceManager::CommandCover(bool trigger) {
-    commandCover_->SetActive(trigger);
+    screen_.CommandCover(trigger);
 }
 
-void PlaceManager::OnClickCommand(int index) {
+void PlaceManager::SetDeadGreyOut() {
+    const GameOverManager* gameOver = GameOverManager::Inst();
+    screen_.deadGreyout->SetActive(gameOver != nullptr && !gameOver->isFirstDead);
+}
+
+bool PlaceManager::IsInRoomPrevPlace() const {
+    const BasePlace* prev = prevPlace;
+    return !(prev == towerRoka1 || prev == towerRoka2 || prev == hunter || prev == bloodShadow ||
+             prev == observer) ||
+           prev == nullptr;
+}
+
+bool PlaceManager::IsMenuOpen() const {
+    const StatusManager* status = TheStatusManager(GetScene());
+    return status != nullptr && status->IsOpen();
+}
+
+void PlaceManager::OpenStatus() {
     GameManager* game = GameManager::Inst();
-    if (game == nullptr || !game->isActable || isInTransition || currentPlace == nullptr) {
+    StatusManager* status = TheStatusManager(GetScene());
+    if (status == nullptr || game == nullptr || !game->isActable || isInTransition ||
+        game->isMenuButtonNotActable) {
+        return;
+    }
+    SoundManager::Inst().PlaySE(Clip::AudioClipButtonPush);
+    status->OpenStatusScreen();
+}
+
+void PlaceManager::OnClickCommand(int id) {
+    GameManager* game = GameManager::Inst();
+    if (game == nullptr || !game->isActable || IsMenuOpen() || currentPlace == nullptr) {
         return;
     }
     game->isActable = false;
@@ -158,29 +194,88 @@ void PlaceManager::OnClickCommand(int index) {
     if (SaveDataManager* save = SaveDataManager::Inst()) {
         save->Save();
     }
-    currentPlace->OnClick(index);
+    BasePlace* place = currentPlace;
+    place->OnClick(id);
+    SoundManager::Inst().PlaySE(place == treasure ? Clip::AudioClipTreasureBoxButton
+                                                  : Clip::AudioClipButtonPush);
 }
 
-void PlaceManager::PlaceChange(BasePlace& nextPlace) {
+void PlaceManager::PlaceChangeNow(BasePlace& nextPlace) {
+    BasePlace* old = currentPlace;
     prevPlace = currentPlace;
     currentPlace = &nextPlace;
-    if (prevPlace != nullptr) {
-        prevPlace->ClosePlace();
+    if (old != nullptr) {
+        old->ClosePlace();
     }
     nextPlace.OpenPlace();
 }
 
 void PlaceManager::PlaceChangeNoTransition(BasePlace& nextPlace) {
-    PlaceChange(nextPlace);
+    PlaceChangeNow(nextPlace);
 }
 
 void PlaceManager::PlaceChanger(BasePlace& nextPlace) {
-    StartRoutine(ErPlaceChange(&nextPlace));
+    StartRoutine(ErTransitionEvents(PlaceChange(&nextPlace)));
 }
 
-Routine PlaceManager::ErPlaceChange(BasePlace* nextPlace) {
+namespace {
+
+Routine WaitPanelAndText() {
+    const TransitionPanel* panel = TransitionPanel::Inst();
+    co_await Wait(panel != nullptr ? panel->wait : 0.0);
+    auto done = [] {
+        const TextManager* messages = TextManager::Inst();
+        return messages == nullptr || messages->endTextQueue;
+    };
+    co_await Until(done);
+}
+
+}  // namespace
+
+Routine PlaceManager::PlaceChange(BasePlace* nextPlace) {
+    co_await WaitPanelAndText();
+    PlaceChangeNow(*nextPlace);
+}
+
+void PlaceManager::UpStairs() {
+    CommandCover(true);
+    StartRoutine(ErTransitionEvents(ErUpStairs()));
+}
+
+void PlaceManager::DownStairs() {
+    CommandCover(true);
+    StartRoutine(ErTransitionEvents(ErDownStairs()));
+}
+
+Routine PlaceManager::ErUpStairs() {
+    SoundManager::Inst().PlaySE(Clip::AudioClipFootStep);
+    co_await WaitPanelAndText();
+    GameManager::Inst()->currentFloor += 1;
+    screen_.outsideView.SetPosition();
+    PlaceChangeNow(*towerRoka1);
+}
+
+Routine PlaceManager::ErDownStairs() {
+    SoundManager::Inst().PlaySE(Clip::AudioClipFootStep);
+    co_await WaitPanelAndText();
+    GameManager::Inst()->currentFloor -= 1;
+    screen_.outsideView.SetPosition();
+    PlaceChangeNow(*towerRoka2);
+}
+
+bool PlaceManager::KeepsCommandsCovered(const BasePlace* place) const {
+    return place == evilStatue || place == goddessStatue || place == lastBossBefore ||
+           place == lastBossAfter || place == endingKnight || place == cyclops ||
+           place == blacksmith;
+}
+
+Routine PlaceManager::ErTransitionEvents(Routine events) {
     isInTransition = true;
     CommandCover(true);
+    GameManager* game = GameManager::Inst();
+    if (game != nullptr) {
+        game->isMenuButtonNotActable = true;
+    }
     TransitionPanel* panel = TransitionPanel::Inst();
     if (panel != nullptr) {
         panel->OpenPanel();
@@ -190,11 +285,7 @@ Routine PlaceManager::ErPlaceChange(BasePlace* nextPlace) {
         auto fadedIn = [fadeIn] { return fadeIn->IsComplete(); };
         co_await Until(fadedIn);
     }
-    PlaceChange(*nextPlace);
-    co_await Wait(panel != nullptr ? panel->transitionWaitTime() : 0.0);
-    if (SaveDataManager* save = SaveDataManager::Inst()) {
-        save->Save();
-    }
+    co_await std::move(events);
     if (panel != nullptr) {
         auto fadeOut = panel->tween02;
         fadeOut->Play();
@@ -202,13 +293,43 @@ Routine PlaceManager::ErPlaceChange(BasePlace* nextPlace) {
         co_await Until(fadedOut);
         panel->ClosePanel();
     }
-    CommandCover(false);
-    isInTransition = false;
+    CommandCover(KeepsCommandsCovered(currentPlace));
+    twoChoise.CloseChoiseCommand();
+    StartRoutine(ExecuteDebuff());
+}
+
+Routine PlaceManager::ExecuteDebuff() {
+    BattleManager* battle = BattleManager::Inst();
+    PlayerUnit* player = battle != nullptr ? battle->player : nullptr;
+    TextManager* messages = TextManager::Inst();
+    if (player != nullptr && (player->poison > 0 || player->curse > 0)) {
+        CommandCover(true);
+        const double interval = messages != nullptr ? messages->playInterval : 0.0;
+        auto done = [messages] { return messages == nullptr || messages->endTextQueue; };
+        co_await Wait(interval);
+        co_await Until(done);
+        player->ExecutePoison();
+        player->ExecuteCurse();
+        co_await Until(done);
+        co_await Wait(interval);
+        CommandCover(false);
+    }
+    GameManager* game = GameManager::Inst();
+    if (game != nullptr && currentPlace != evilStatue) {
+        game->isMenuButtonNotActable = false;
+    }
+    if (SaveDataManager* save = SaveDataManager::Inst()) {
+        save->Save();
+    }
+    FinishTransition();
 }
 
 void PlaceManager::ReportState(StateBlock& block) const {
     const auto type = SaveDataManager::GetPlaceType(*this, currentPlace);
     block.Add("place", std::string(SaveDataManager::PlaceTypeName(type)));
+    if (!lastEvent_.empty()) {
+        block.Add(StateSection::Tail, "event", lastEvent_);
+    }
 }
 
 }  // namespace bs

@@ -1,9 +1,9 @@
 #pragma once
-// A place that is not built yet: it shows its name and offers the ways out it will have, and
-// always a way back.
+// A place that is not built yet: a plain room with its name and its ways out, always a way
+// back, so that the tower can be climbed end to end. Each is replaced by the real place.
 
 #include <optional>
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "tower/base_place.h"
@@ -12,18 +12,30 @@ namespace bs {
 
 class StandInPlace : public BasePlace {
   public:
-    // A way out: the command's label and where it leads. `faded` moves through a transition.
+    enum class Exit {
+        Room,     // the door, ROOM_LEAVE and a faded move to the first corridor
+        Faded,    // a faded move to `placeType`
+        Direct,   // at once to `placeType`
+        Previous  // a faded move back to where the knight came from (the first corridor if none)
+    };
     struct Way {
         int command;
-        std::string label;
-        int placeType;  // a SaveDataManager::PlaceType value
-        bool faded = true;
+        StringKey label;
+        Exit exit;
+        int placeType = 0;  // a SaveDataManager::PlaceType value, for Faded and Direct
     };
 
-    StandInPlace(PlaceManager& manager, std::string name, std::vector<Way> ways);
-    void OnClick(int index) override;
+    StandInPlace(PlaceManager& manager, StringKey speaker, std::string npcPicture, BG bg,
+                 bool inRoom, std::vector<Way> ways);
+    void OnClick(int id) override;
+    void OpenPlace() override;
+    void ClosePlace() override;
 
   private:
+    StringKey speaker_;
+    std::string npcPicture_;
+    BG bg_;
+    bool inRoom_;
     std::vector<Way> ways_;
 };
 

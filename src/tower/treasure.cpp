@@ -1,11 +1,9 @@
 #include "tower/treasure.h"
 
-#include "run/save_data_manager.h"
-
 namespace bs {
 
 Treasure::Treasure(PlaceManager& manager)
-    : StandInPlace(manager, "Treasure chest",
-                   {{4, "Back", static_cast<int>(SaveDataManager::PlaceType::TowerRoka2), true}}) {}
+    : StandInPlace(manager, StringKey::NPCNAME_TRESUREBOX, "", BG::TowerRoom, true,
+                   {{4, StringKey::SELECT_LEAVE, Exit::Previous}}) {}
 
 }  // namespace bs

@@ -1,6 +1,6 @@
 #pragma once
 // The treasure chest room: the state of its trap game, which it saves itself. The game comes
-// with the room.
+// with the room; until then the room offers the way out.
 
 #include <vector>
 

@@ -1,0 +1,48 @@
+#pragma once
+// The first corridor of a floor: where the knight arrives after climbing, and where the floor's
+// one door is. Commands: 0 walk on, 1 open the door, 2 search, 3 go down.
+
+#include <vector>
+
+#include "data/scene_settings.h"
+#include "tower/base_place.h"
+
+namespace bs {
+
+class TowerRoka1 : public BasePlace {
+  public:
+    TowerRoka1(PlaceManager& manager, const SceneSettings& settings);
+
+    void OnClick(int id) override;
+    void OpenPlace() override;
+    void ClosePlace() override {}
+
+    // The room behind the door for the current floor (chosen anew at every opening).
+    InSideEvents ChooseRoom() const;
+    // The walking roll of this corridor (None lands in the second corridor).
+    void MoveEvent();
+    // The door's sign text: something stirs for a battle, the merchant, the inn and the smith.
+    static StringKey DoorSign(InSideEventName room);
+
+    std::vector<InSideEvents> inSideEventList;
+    std::vector<InSideEvents> n5EventList;
+    InSideEvents inSideEvents;
+    std::vector<OutSideEvents> outSideEventList;
+    OutSideEvents outSideEvents;
+    std::vector<OutSideEvents> moveEventList;
+    OutSideEvents moveEvents;
+
+  private:
+    void OnClick_00();
+    void OnClick_01();
+    void OnClick_02();
+    void OnClick_03();
+    Routine ErWalk();
+    Routine ErDoor();
+    Routine ErEnterRoom();
+    Routine ErSearch();
+    Routine ErGoDown();
+    void InSideEvent();
+};
+
+}  // namespace bs
