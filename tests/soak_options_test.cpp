@@ -15,10 +15,27 @@ ParsedSoakOptions Parse(std::vector<std::string> arguments) {
 }
 
 TEST(SoakOptions, ReadsTheCommandLine) {
-    const ParsedSoakOptions parsed =
-        Parse({"--game", "g", "--data-dir", "d", "--seed", "18446744073709551615", "--presses",
-               "3000", "--kills", "40", "--max-virtual-hours", "1.5", "--lang", "fr", "--avoid",
-               "config.title", "--morale-max", "20", "--keep-going"});
+    const ParsedSoakOptions parsed = Parse({"--game",
+                                            "g",
+                                            "--data-dir",
+                                            "d",
+                                            "--seed",
+                                            "18446744073709551615",
+                                            "--presses",
+                                            "3000",
+                                            "--kills",
+                                            "40",
+                                            "--max-virtual-hours",
+                                            "1.5",
+                                            "--lang",
+                                            "fr",
+                                            "--avoid",
+                                            "config.title",
+                                            "--morale-max",
+                                            "20",
+                                            "--keep-going",
+                                            "--stop-after",
+                                            "77"});
     ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
     const SoakOptions& o = parsed.options;
     EXPECT_EQ(o.game, "g");
@@ -32,7 +49,8 @@ TEST(SoakOptions, ReadsTheCommandLine) {
     EXPECT_EQ(o.moraleMax, 20);
     EXPECT_EQ(o.moraleMin, std::nullopt);
     EXPECT_TRUE(o.keepGoing);
-    EXPECT_EQ(o.commandLine.size(), 20u);
+    EXPECT_EQ(o.stopAfter, 77);
+    EXPECT_EQ(o.commandLine.size(), 22u);
 }
 
 TEST(SoakOptions, RefusesWhatCannotRun) {

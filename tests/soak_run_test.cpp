@@ -68,6 +68,28 @@ TEST_F(SoakRunTest, TheSameSeedPlaysTheSameRun) {
     EXPECT_EQ(first.str(), second.str());
 }
 
+// A run stopped early plays exactly the start of the whole run: a regression case cut short
+// still meets its fault at the same step.
+TEST_F(SoakRunTest, StoppingEarlyPlaysTheSameStart) {
+    ::setenv("BLOODSPIRE_SOAK_FAKE_FAULT", "forget", 1);
+    std::ostringstream whole;
+    SoakRun full(Options(400, 60), whole);
+    full.Run();
+    const std::string report = whole.str();
+    const std::size_t at = report.find(", step ");
+    ASSERT_NE(at, std::string::npos) << report;
+    const long step = std::stol(report.substr(at + 7));
+
+    SoakOptions options = Options(400, 60);
+    options.stopAfter = step;
+    std::ostringstream cut;
+    SoakRun shortened(options, cut);
+    EXPECT_EQ(shortened.Run(), 1);
+    const std::string cutReport = cut.str();
+    EXPECT_EQ(cutReport.substr(0, cutReport.find("soak figures")),
+              report.substr(0, report.find("soak figures")));
+}
+
 TEST_F(SoakRunTest, FindsEachFault) {
     struct Case {
         const char* fault;

@@ -53,6 +53,7 @@ std::string SoakUsage() {
            "  --max-virtual-hours H  stop once H hours of virtual time have been played\n"
            "  --lang CODE            the game's language (ja, en, zh, fr, pt, ko)\n"
            "  --case FILE            read options from a regression case file\n"
+           "  --stop-after N         stop after step N, playing as the whole soak would\n"
            "  --idle-step S          virtual seconds per idle command (default 2)\n"
            "  --idle-limit S         virtual seconds a press may keep the game busy (default "
            "120)\n"
@@ -135,6 +136,10 @@ ParsedSoakOptions ParseSoakOptions(const std::vector<std::string>& arguments) {
             double hours = 0;
             seconds(hours);
             o.maxVirtualHours = hours;
+        } else if (arg == "--stop-after") {
+            long presses = 0;
+            number(presses);
+            o.stopAfter = presses;
         } else if (arg == "--lang") {
             if (auto v = value()) {
                 o.language = *v;

@@ -16,6 +16,9 @@ struct SoakOptions {
     long presses = 1000;
     long kills = 10;
     std::optional<double> maxVirtualHours;
+    // Stop after this many steps (a press, or a kill between presses), playing as the whole soak
+    // would up to there: a regression case cut short at its failure.
+    std::optional<long> stopAfter;
     std::optional<std::string> language;  // passed on as --lang
     // Virtual seconds one idle command may step; the soak sends idles until one settles, so this
     // is also how finely the virtual time is counted.

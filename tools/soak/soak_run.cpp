@@ -1,5 +1,6 @@
 #include "soak/soak_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -166,7 +167,8 @@ int SoakRun::Run() {
     if (!StartGame() && !game_.Running() && figures_.failures == 0) {
         return 2;
     }
-    while (!stopped_ && figures_.presses < options_.presses) {
+    while (!stopped_ && figures_.presses < options_.presses &&
+           (!options_.stopAfter || step_ < *options_.stopAfter)) {
         if (options_.maxVirtualHours &&
             figures_.virtualSeconds >= *options_.maxVirtualHours * 3600.0) {
             break;
@@ -174,6 +176,7 @@ int SoakRun::Run() {
         if (!game_.Running() || !state_) {
             break;
         }
+        ++step_;
         Step();
     }
     if (stopped_) {
@@ -528,13 +531,14 @@ void SoakRun::Fail(FailureKind kind, const std::string& what) {
         stopped_ = true;
     }
     if (figures_.failures > kFullReports) {
-        out_ << "FAILURE (" << FailureKindName(kind) << ") at step " << figures_.presses << ": "
-             << what << '\n';
+        out_ << "FAILURE (" << FailureKindName(kind) << ") at step " << step_ << ": " << what
+             << '\n';
         return;
     }
     out_ << "\nFAILURE (" << FailureKindName(kind) << "): " << what << '\n'
-         << "  soak seed " << options_.seed << ", step " << figures_.presses << " of "
-         << options_.presses << " presses, game start " << run_ << " (--seed " << gameSeed_ << ")\n"
+         << "  soak seed " << options_.seed << ", step " << step_ << " (press " << figures_.presses
+         << " of " << options_.presses << "), game start " << run_ << " (--seed " << gameSeed_
+         << ")\n"
          << "  repeat with: " << JoinedWords(options_.commandLine) << '\n'
          << "  last commands sent:\n";
     for (const std::string& command : lastCommands_) {

@@ -96,6 +96,8 @@ class SoakRun {
     std::optional<PrefsTable> pendingComparison_;
     std::optional<PrefsTable> lastSave_;
     std::deque<std::string> lastCommands_;
+    // Steps so far: each a press, or a kill between presses; 0 during the first start.
+    long step_ = 0;
     int run_ = -1;  // the game's start number, 0 for the first
     std::uint32_t gameSeed_ = 0;
     bool stopped_ = false;
