@@ -1,0 +1,539 @@
+// The menus' element tree, how it is redrawn from the knight's possessions, and what the menus
+// tell the state block.
+
+#include <cstdio>
+#include <string>
+
+#include "battle/battle_manager.h"
+#include "character/equip_action.h"
+#include "character/equip_preview.h"
+#include "character/item_button.h"
+#include "character/item_manager.h"
+#include "character/menu_manager.h"
+#include "character/player_unit.h"
+#include "data/data_manager.h"
+#include "platform/scene.h"
+#include "run/game_manager.h"
+#include "shell/config_manager.h"
+#include "shell/language_manager.h"
+
+namespace bs {
+namespace {
+
+// The menu window sits between the top bar and the item message field.
+constexpr Rect kRoot{10, 100, 700, 680};
+constexpr float kTabY = 8;
+constexpr float kContentY = 70;
+constexpr int kItemCells = 30;  // 5 x 6
+constexpr int kItemColumns = 5;
+constexpr float kItemCellW = 136;
+constexpr float kItemCellH = 70;
+constexpr int kCarriedCells = 32;  // 4 x 8
+constexpr int kCarriedColumns = 4;
+constexpr float kCarriedCellW = 86;
+constexpr float kSlotH = 44;
+constexpr float kButtonY = 620;
+constexpr float kButtonH = 52;
+
+const Color kWindowColor = Color::Hex(0x1e1820);
+const Color kTextColor = Color::Hex(0xe8dcc8);
+
+PlayerUnit* Player() {
+    BattleManager* battle = BattleManager::Inst();
+    return battle != nullptr ? battle->player : nullptr;
+}
+
+const LanguageManager* Lang() {
+    return LanguageManager::Inst();
+}
+
+std::string Text(StringKey key) {
+    const LanguageManager* language = Lang();
+    return language != nullptr ? language->GetString(key) : std::string();
+}
+
+std::string Font() {
+    const LanguageManager* language = Lang();
+    return language != nullptr ? language->GetFont() : "en";
+}
+
+std::string OneDecimal(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    return text;
+}
+
+std::string Whole(float value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
+std::shared_ptr<ui::Button> AddButton(ui::Element& parent, const std::string& id, Rect rect) {
+    auto button = parent.Add<ui::Button>(id, rect, "");
+    button->picture = "Images/UI/Button";
+    button->Label().rect = Rect{6, 4, rect.w - 12, rect.h - 8};
+    button->Label().style.size = 22;
+    button->Label().style.wrap = false;
+    button->Label().style.hAlign = HAlign::Center;
+    button->Label().style.vAlign = VAlign::Middle;
+    button->Label().color = kTextColor;
+    button->Label().bestFit = true;
+    button->Label().minSize = 12;
+    button->Label().maxSize = 22;
+    return button;
+}
+
+void Label(ui::Button& button, StringKey key) {
+    button.SetLabel(Text(key));
+    button.Label().style.fontKey = Font();
+}
+
+std::string ItemPicture(const Entity_ItemData::Param& item) {
+    return "Images/Item/" + item.ItemImage;
+}
+
+std::string EquipPicture(const Entity_EquipList::Param& piece) {
+    return "Images/Equip/" + piece.EquipImage;
+}
+
+std::string EquipName(const Entity_EquipList::Param& piece) {
+    const LanguageManager* language = Lang();
+    return language != nullptr ? language->GetEquipName(piece) : piece.EquipNameEn;
+}
+
+// The price a list button shows: the sale price while the merchant buys, the workshop's while it
+// is open and the piece can still be raised.
+void ShowPrice(ItemButton& button, int salePrice, const Entity_EquipList::Param* piece) {
+    const ItemManager* items = ItemManager::Inst();
+    if (items == nullptr) {
+        button.SetPrice("", Color::White());
+        return;
+    }
+    if (piece != nullptr && items->isPowerUpOpen && items->isPowerUpOpen()) {
+        if (piece->CanLevelUpPower() && items->powerUpPrice) {
+            button.SetPrice(std::to_string(items->powerUpPrice(*piece)), items->GetPriceColor());
+        } else {
+            button.SetPrice("", Color::White());
+        }
+        return;
+    }
+    button.SetPrice(items->isItemShop ? std::to_string(salePrice) : "", items->GetPriceColor());
+}
+
+}  // namespace
+
+void MenuManager::BuildView() {
+    ui::Canvas& canvas = GetScene().Canvas();
+    openButton = AddButton(canvas, "menu.open", Rect{546, 20, 92, 56});
+    openButton->onClick = [this] {
+        const MenuState last = currentMenu == MenuState::ItemShop    ? MenuState::Item
+                               : currentMenu == MenuState::EquipShop ? MenuState::Equip
+                                                                     : currentMenu;
+        OnClickTab(last);
+    };
+
+    root = canvas.Add<ui::Panel>("menu.window", kRoot);
+    root->picture = "Images/UI/Frame";
+    root->color = kWindowColor;
+    root->raycastTarget = true;
+
+    static constexpr const char* kTabIds[4] = {"menu.tab.item", "menu.tab.equip", "menu.tab.status",
+                                               "menu.tab.config"};
+    for (int i = 0; i < 6; ++i) {
+        MenuButton& menu = menus[static_cast<std::size_t>(i)];
+        menu.menuState = static_cast<MenuState>(i);
+        static constexpr const char* kWindowIds[6] = {"menu.items",      "menu.equipment",
+                                                      "menu.status",     "menu.config",
+                                                      "menu.sell.items", "menu.sell.equipment"};
+        menu.window = root->Add<ui::Panel>(kWindowIds[i], Rect{0, 0, kRoot.w, kRoot.h});
+        menu.window->color = Color::Black().WithAlpha(0.0f);
+        menu.window->SetActive(false);
+        if (i < 4) {
+            menu.tab = AddButton(*root, kTabIds[i], Rect{8 + 138.0f * i, kTabY, 132, 56});
+            const MenuState state = menu.menuState;
+            menu.tab->onClick = [this, state] { OnClickTab(state); };
+        }
+    }
+    closeButton = AddButton(*root, "menu.close", Rect{560, kTabY, 132, 56});
+    closeButton->onClick = [this] { CloseMenu(); };
+
+    // The selling menus show the item and equipment windows with a selling bar.
+    BuildItemWindow(*Menu(MenuState::Item).window);
+    BuildEquipWindow(*Menu(MenuState::Equip).window);
+    sellItemWindow = root->Add<ui::Panel>("menu.sell.items.bar", Rect{0, 0, 0, 0});
+    sellItemWindow->SetActive(false);
+    sellEquipWindow = root->Add<ui::Panel>("menu.sell.equipment.bar", Rect{0, 0, 0, 0});
+    sellEquipWindow->SetActive(false);
+
+    statusText = Menu(MenuState::Status)
+                     .window->Add<ui::Text>("menu.status.text", Rect{24, kContentY + 8, 652, 590});
+    statusText->style.size = 26;
+    statusText->style.lineSpacing = 1.2f;
+    statusText->color = kTextColor;
+
+    itemDescriptionBox = root->Add<ui::Panel>("menu.desc", Rect{8, 548, 684, 66});
+    itemDescriptionBox->color = Color::Hex(0x100c10);
+    itemDescriptionText = itemDescriptionBox->Add<ui::Text>("menu.desc.text", Rect{10, 4, 664, 58});
+    itemDescriptionText->style.size = 20;
+    itemDescriptionText->color = kTextColor;
+    itemDescriptionBox->SetActive(false);
+
+    confirmUI = std::make_unique<ConfirmUI>(*root, "menu.confirm", Rect{150, 540, 400, 76});
+    root->SetActive(false);
+}
+
+void MenuManager::BuildItemWindow(ui::Panel& window) {
+    static constexpr StringKey kStoreKeys[kStoreCount] = {
+        StringKey::SELECT_NORMAL_ITEM, StringKey::SELECT_VALUABLE_ITEM, StringKey::SELECT_MATERIAL1,
+        StringKey::SELECT_MATERIAL2};
+    (void)kStoreKeys;
+    for (int i = 0; i < kStoreCount; ++i) {
+        storeTabs[static_cast<std::size_t>(i)] = AddButton(
+            window, "menu.store." + std::to_string(i), Rect{8 + 171.0f * i, kContentY, 165, 44});
+        storeTabs[static_cast<std::size_t>(i)]->onClick = [this, i] { NewInventoryOpen(i); };
+    }
+    for (int n = 0; n < kItemCells; ++n) {
+        const Rect rect{8 + kItemCellW * static_cast<float>(n % kItemColumns),
+                        120 + kItemCellH * static_cast<float>(n / kItemColumns), kItemCellW - 4,
+                        kItemCellH - 4};
+        auto button = std::make_unique<ItemButton>(window, "menu.item." + std::to_string(n), rect,
+                                                   ItemButton::Kind::Item, n);
+        button->onClick = [this](ItemButton& b) { OnClickItemButton(b); };
+        button->closeDescription = [this] { CloseItemDescription(); };
+        itemButtonList.push_back(std::move(button));
+        auto cell = std::make_unique<ItemButton>(window, "menu.store.cell." + std::to_string(n),
+                                                 rect, ItemButton::Kind::Item, n);
+        cell->onClick = [this](ItemButton& b) { OnClickStoreCell(b); };
+        cell->closeDescription = [this] { CloseItemDescription(); };
+        storeCellList.push_back(std::move(cell));
+    }
+    useButton = AddButton(window, "menu.item.use", Rect{8, kButtonY, 220, kButtonH});
+    useButton->onClick = [this] { UseItemButton(); };
+    disposeButton = AddButton(window, "menu.item.dispose", Rect{240, kButtonY, 220, kButtonH});
+    disposeButton->onClick = [this] { DisposeItemButton(); };
+    sellItemButton = AddButton(window, "menu.item.sell", Rect{472, kButtonY, 220, kButtonH});
+    sellItemButton->onClick = [this] { SellItemButton(); };
+}
+
+void MenuManager::BuildEquipWindow(ui::Panel& window) {
+    for (int i = 0; i < EquipSlot::kSlotCount; ++i) {
+        auto slot = std::make_unique<ItemButton>(
+            window, "menu.equip.slot." + std::to_string(i),
+            Rect{8, kContentY + kSlotH * static_cast<float>(i), 328, kSlotH - 4},
+            ItemButton::Kind::EquipSlot, i);
+        slot->onClick = [this](ItemButton& b) { OnClickEquipButton(b); };
+        slot->closeDescription = [this] { CloseItemDescription(); };
+        equipSlotList[static_cast<std::size_t>(i)] = std::move(slot);
+    }
+    for (int n = 0; n < kCarriedCells; ++n) {
+        auto button = std::make_unique<ItemButton>(
+            window, "menu.equip." + std::to_string(n),
+            Rect{344 + kCarriedCellW * static_cast<float>(n % kCarriedColumns),
+                 kContentY + kSlotH * static_cast<float>(n / kCarriedColumns), kCarriedCellW - 4,
+                 kSlotH - 4},
+            ItemButton::Kind::Equip, n);
+        button->button->Label().SetAlpha(0.0f);  // too small for a name: the preview names it
+        button->onClick = [this](ItemButton& b) { OnClickEquipButton(b); };
+        button->closeDescription = [this] { CloseItemDescription(); };
+        equipButtonList.push_back(std::move(button));
+    }
+    equipPreview = std::make_unique<EquipPreview>(window, "menu.preview", Rect{8, 428, 684, 186});
+    equipButton = AddButton(window, "menu.equip.main", Rect{8, kButtonY, 220, kButtonH});
+    equipButton->onClick = [this] { SetEquipButton(); };
+    equipDisposeButton =
+        AddButton(window, "menu.equip.dispose", Rect{240, kButtonY, 220, kButtonH});
+    equipDisposeButton->onClick = [this] { DisposeEquipButton(); };
+    sellEquipButton = AddButton(window, "menu.equip.sell", Rect{472, kButtonY, 220, kButtonH});
+    sellEquipButton->onClick = [this] { SellEquipButton(); };
+}
+
+void MenuManager::RelabelTabs() {
+    Label(*Menu(MenuState::Item).tab, StringKey::ITEM_SELECT_1);
+    Label(*Menu(MenuState::Equip).tab, StringKey::ITEM_SELECT_2);
+    Label(*Menu(MenuState::Status).tab, StringKey::ITEM_SELECT_3);
+    Label(*Menu(MenuState::Config).tab, StringKey::CONFIG_TITLE);
+    Label(*closeButton, StringKey::SELECT_CLOSE);
+    Label(*storeTabs[0], StringKey::SELECT_NORMAL_ITEM);
+    Label(*storeTabs[1], StringKey::SELECT_VALUABLE_ITEM);
+    Label(*storeTabs[2], StringKey::SELECT_MATERIAL1);
+    Label(*storeTabs[3], StringKey::SELECT_MATERIAL2);
+    Label(*useButton, StringKey::ITEM_BUTTON_USE);
+    Label(*disposeButton, StringKey::ITEM_BUTTON_DISPOSE);
+    Label(*sellItemButton, StringKey::SELECT_SELL);
+    Label(*equipDisposeButton, StringKey::ITEM_BUTTON_DISPOSE);
+    Label(*sellEquipButton, StringKey::SELECT_SELL);
+    confirmUI->UpdateLabels();
+    // The selling menus borrow the item and equipment windows.
+    const bool sellItems = currentMenu == MenuState::ItemShop;
+    const bool sellEquip = currentMenu == MenuState::EquipShop;
+    if (sellItems) {
+        Menu(MenuState::Item).window->SetActive(true);
+    }
+    if (sellEquip) {
+        Menu(MenuState::Equip).window->SetActive(true);
+    }
+    useButton->SetActive(!sellItems);
+    disposeButton->SetActive(!sellItems);
+    sellItemButton->SetActive(sellItems);
+    equipButton->SetActive(!sellEquip);
+    equipDisposeButton->SetActive(!sellEquip);
+    sellEquipButton->SetActive(sellEquip);
+    for (int i = 1; i < kStoreCount; ++i) {
+        storeTabs[static_cast<std::size_t>(i)]->SetActive(!sellItems);
+    }
+}
+
+std::string MenuManager::ItemLine(const Entity_ItemData::Param& item) const {
+    const LanguageManager* language = Lang();
+    if (language == nullptr) {
+        return item.ItemNameEn;
+    }
+    return language->GetItemName(item) + "\n" + language->GetItemComment1(item);
+}
+
+void MenuManager::RefreshItem() {
+    const GameManager* game = GameManager::Inst();
+    const int count = game != nullptr ? static_cast<int>(game->normalItemList.size()) : 0;
+    const bool shown = currentStore == kNormalItems;
+    const LanguageManager* language = Lang();
+    for (auto& button : itemButtonList) {
+        if (!shown || button->id >= count) {
+            button->Hide();
+            continue;
+        }
+        const Entity_ItemData::Param& item =
+            *game->normalItemList[static_cast<std::size_t>(button->id)];
+        button->Show(ItemPicture(item),
+                     language != nullptr ? language->GetItemName(item) : item.ItemNameEn);
+        ShowPrice(*button, ItemManager::SellPrice(item), nullptr);
+        button->SetCursor(currentItemButton == button.get());
+    }
+}
+
+void MenuManager::RefreshEquip() {
+    PlayerUnit* player = Player();
+    const GameManager* game = GameManager::Inst();
+    if (player != nullptr) {
+        player->equipSlot.RefreshEquipList();
+    }
+    for (auto& slot : equipSlotList) {
+        const Entity_EquipList::Param* piece =
+            player != nullptr
+                ? player->equipSlot.GetEquipItem(static_cast<EquipSlot::Type>(slot->slotID))
+                : nullptr;
+        const LanguageManager* language = Lang();
+        const std::string part =
+            language != nullptr ? language->GetString(static_cast<StringKey>(
+                                      static_cast<int>(StringKey::EQUIP_PART_MAIN) + slot->slotID))
+                                : "";
+        // An empty slot still shows, with its slot's name.
+        if (piece != nullptr) {
+            slot->Show(EquipPicture(*piece), EquipName(*piece));
+            ShowPrice(*slot, ItemManager::SellPrice(*piece), piece);
+        } else {
+            slot->Show("", "- " + (slot->slotID == 0 ? Text(StringKey::EQUIP_PART_MAIN) : part));
+            slot->SetPrice("", Color::White());
+        }
+        slot->SetCursor(currentItemButton == slot.get());
+    }
+    const int count = game != nullptr ? game->GetEquipItemCount() : 0;
+    for (auto& button : equipButtonList) {
+        if (button->id >= count) {
+            button->Hide();
+            continue;
+        }
+        const Entity_EquipList::Param& piece = *game->GetEquipItem(button->id);
+        button->Show(EquipPicture(piece), EquipName(piece));
+        ShowPrice(*button, ItemManager::SellPrice(piece), &piece);
+        button->SetCursor(currentItemButton == button.get());
+    }
+}
+
+void MenuManager::ShowStoreCells() {
+    const bool normal = currentStore == kNormalItems;
+    for (int i = 0; i < kStoreCount; ++i) {
+        storeTabs[static_cast<std::size_t>(i)]->normalColor =
+            i == currentStore ? Color::Hex(0x5a3440) : Color::Hex(0x2a2230);
+    }
+    RefreshItem();
+    NewInventory* store = Store(currentStore);
+    const DataManager* data = DataManager::Inst();
+    const LanguageManager* language = Lang();
+    const auto entries = store != nullptr ? store->Entries() : std::vector<std::pair<int, int>>{};
+    for (auto& cell : storeCellList) {
+        if (normal || cell->id >= static_cast<int>(entries.size())) {
+            cell->Hide();
+            continue;
+        }
+        const auto [id, count] = entries[static_cast<std::size_t>(cell->id)];
+        std::string picture;
+        std::string name;
+        if (store->IsStackMode()) {
+            if (const auto* row = data != nullptr ? data->GetMaterialData(id) : nullptr) {
+                picture = "Images/Material/" + row->Image;
+                name = language != nullptr ? language->GetMaterialName(*row) : row->NameEn;
+            }
+        } else if (const auto* row = data != nullptr ? data->GetItemData(id) : nullptr) {
+            picture = ItemPicture(*row);
+            name = language != nullptr ? language->GetItemName(*row) : row->ItemNameEn;
+        }
+        cell->Show(picture, store->IsStackMode() ? name + " x" + std::to_string(count) : name);
+        // A material at 0 stays in its place, greyed out.
+        cell->itemImage->color =
+            store->IsStackMode() && count <= 0 ? Color::Hex(0x505050) : Color::White();
+        cell->SetCursor(cell->id == currentCell);
+    }
+}
+
+void MenuManager::ShowCellDescription() {
+    NewInventory* store = Store(currentStore);
+    const DataManager* data = DataManager::Inst();
+    const LanguageManager* language = Lang();
+    if (store == nullptr || data == nullptr || language == nullptr || currentCell < 0) {
+        return;
+    }
+    const auto entries = store->Entries();
+    if (currentCell >= static_cast<int>(entries.size())) {
+        return;
+    }
+    const int id = entries[static_cast<std::size_t>(currentCell)].first;
+    if (store->IsStackMode()) {
+        if (const auto* row = data->GetMaterialData(id)) {
+            ShowItemDescription(language->GetMaterialName(*row) + "\n" +
+                                language->GetMaterialComment(*row));
+        }
+    } else if (const auto* row = data->GetItemData(id)) {
+        ShowItemDescription(ItemLine(*row));
+    }
+}
+
+void MenuManager::UpdateStatusView() {
+    PlayerUnit* player = Player();
+    if (player == nullptr) {
+        statusText->SetText({});
+        return;
+    }
+    player->StatusCalc();
+    const Status& s = player->status;
+    const LanguageManager* language = Lang();
+    std::string text;
+    if (language != nullptr) {
+        text += language->GetName(player->nameID) + "\n";
+    }
+    text += "HP " + Whole(player->currentHp) + "/" + Whole(player->maxHp) + "\n";
+    const std::pair<StringKey, float> base[] = {
+        {StringKey::PS_LBL_VIT, s.VIT}, {StringKey::PS_LBL_STR, s.STR},
+        {StringKey::PS_LBL_DEX, s.DEX}, {StringKey::PS_LBL_INT, s.INT},
+        {StringKey::PS_LBL_CHA, s.MEN}, {StringKey::PS_LBL_AGI, s.AGI}};
+    for (const auto& [key, value] : base) {
+        text += Text(key) + " " + Whole(value) + "\n";
+    }
+    const std::pair<StringKey, float> derived[] = {{StringKey::PS_LBL_PHYSICAL_ATK, s.ATK},
+                                                   {StringKey::PS_LBL_PHYSICAL_DEF, s.DEF},
+                                                   {StringKey::PS_LBL_MAGIC_ATK, s.MATK},
+                                                   {StringKey::PS_LBLMAGIC_DEF, s.MDEF}};
+    for (const auto& [key, value] : derived) {
+        text += Text(key) + " " + Whole(value) + "\n";
+    }
+    text += Text(StringKey::STATUS_AVOID) + " " + Whole(s.EVA) + "%\n";
+    text += Text(StringKey::STATUS_WEIGHT) + " " + OneDecimal(s.currentWEIGHT) + " / " +
+            OneDecimal(s.WEIGHT);
+    statusText->SetText(text);
+    statusText->style.fontKey = Font();
+}
+
+void MenuManager::SingletonStart() {
+    // Over the top bar and the place's panels, which are built after the menus.
+    openButton->BringToFront();
+    root->BringToFront();
+}
+
+void MenuManager::Update(double) {
+    if (!IsRegisteredInstance()) {
+        return;
+    }
+    UpdateCovers();
+}
+
+void MenuManager::UpdateCovers() {
+    const GameManager* game = GameManager::Inst();
+    const BattleManager* battle = BattleManager::Inst();
+    const ItemManager* items = ItemManager::Inst();
+    const bool inCombat = battle != nullptr && battle->inCombat;
+    const bool adjusting = items != nullptr && items->isAdjustmentNow;
+    const bool shopOpen = items != nullptr && items->IsShopOpen();
+    Label(*openButton, StringKey::ITEM_SELECT_1);
+    openButton->SetActive(!menuButtonState && !shopOpen);
+    openButton->interactable = (game == nullptr || !game->isMenuButtonNotActable) &&
+                               (battle == nullptr || battle->isActable) && !adjusting;
+    // In battle one item use and one equipment change a turn; while making room for loot, only
+    // the window the flow opened (its own cancel button closes it).
+    const bool selling = currentMenu == MenuState::ItemShop || currentMenu == MenuState::EquipShop;
+    Menu(MenuState::Item).tab->interactable =
+        !adjusting && !selling && !(inCombat && battle->onetimeUseItem);
+    Menu(MenuState::Equip).tab->interactable =
+        !adjusting && !selling && !(inCombat && battle->onetimeChangeEquip);
+    Menu(MenuState::Status).tab->interactable = !adjusting && !selling;
+    Menu(MenuState::Config).tab->interactable = !adjusting && !selling && !inCombat;
+    closeButton->interactable = !adjusting;
+    if (currentMenu == MenuState::Config && menuButtonState) {
+        if (ConfigManager* config = ConfigManager::Inst(); config != nullptr && config->panel) {
+            config->panel->BringToFront();
+        }
+    }
+}
+
+void MenuManager::ReportState(StateBlock& block) const {
+    if (!IsRegisteredInstance()) {
+        return;
+    }
+    static constexpr const char* kNames[6] = {"item",   "equip",      "status",
+                                              "config", "sell items", "sell equipment"};
+    if (menuButtonState) {
+        std::string line = kNames[static_cast<int>(currentMenu)];
+        if (currentMenu == MenuState::Item && currentStore != kNormalItems) {
+            static constexpr const char* kStores[kStoreCount] = {"", "valuables", "materials 1",
+                                                                 "materials 2"};
+            line += std::string(" | ") + kStores[currentStore];
+        }
+        block.Add("menu", line);
+    }
+    if (itemDescriptionBox->IsShownInTree()) {
+        block.Add(StateSection::Message, "description", itemDescriptionText->GetText());
+    }
+    const PlayerUnit* player = Player();
+    if (player == nullptr) {
+        return;
+    }
+    std::string worn;
+    for (int i = 0; i < EquipSlot::kSlotCount; ++i) {
+        const auto* piece = player->equipSlot.GetEquipItem(static_cast<EquipSlot::Type>(i));
+        worn += (i == 0 ? "" : ",") + (piece != nullptr ? std::to_string(piece->EquipID) + ":" +
+                                                              std::to_string(piece->PowerUpLevel())
+                                                        : std::string("-"));
+    }
+    block.Add(StateSection::Tail, "worn", worn);
+    EquipAction actions(const_cast<EquipSlot&>(player->equipSlot));
+    actions.LoadEquipData();
+    block.Add(StateSection::Tail, "actions",
+              std::to_string(actions.slot01) + "," + std::to_string(actions.slot02) + "," +
+                  std::to_string(actions.slot03) + "," + std::to_string(actions.slot04));
+    if (const GameManager* game = GameManager::Inst()) {
+        std::string valuables;
+        for (int id : game->valuableItem.inventoryList()) {
+            valuables += (valuables.empty() ? "" : ",") + std::to_string(id);
+        }
+        block.Add(StateSection::Tail, "valuables", valuables.empty() ? "none" : valuables);
+        std::string materials;
+        for (const NewInventory* store : {&game->materialItem01, &game->materialItem02}) {
+            for (const auto& [id, count] : store->Entries()) {
+                if (count > 0) {
+                    materials += (materials.empty() ? "" : ",") + std::to_string(id) + "x" +
+                                 std::to_string(count);
+                }
+            }
+        }
+        block.Add(StateSection::Tail, "materials", materials.empty() ? "none" : materials);
+    }
+}
+
+}  // namespace bs
