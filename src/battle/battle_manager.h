@@ -1,13 +1,26 @@
 #pragma once
-// The battle-wide state: the knight and the enemy, turn flags, guard and boosts, and the pending
-// loot. The battle's course comes later; what is here is everything a battle saves.
+// One battle from its start to its end: the enemy set up from its row, the loot, the first
+// strike, the knight's and the enemy's turns, victory, flight or death, the rewards, the way out
+// to the right place, and the rebuilding of a battle interrupted by a kill. Also holds the
+// battle-wide state that other parts read and write (the knight and the enemy, turn flags,
+// boosts, guard and parry, the pending loot) and the battle screen.
+
+#include <memory>
+#include <string>
 
 #include "battle/action_gauge.h"
+#include "battle/battle_reward.h"
+#include "battle/battle_settings.h"
+#include "battle/damage_text.h"
+#include "battle/dot_effects.h"
+#include "battle/effect_words.h"
 #include "battle/enemy_ai.h"
 #include "battle/enemy_unit.h"
 #include "data/entity_action_data.h"
 #include "platform/state_report.h"
 #include "run/singleton.h"
+#include "shell/clip.h"
+#include "tower/base_place.h"
 
 namespace bs {
 
@@ -15,14 +28,88 @@ class PlayerUnit;
 
 class BattleManager : public Singleton<BattleManager>, public StateReporter {
   public:
-    enum class RewardType : int { Item = 0, Equip = 1, Material = 2 };
+    using RewardType = bs::RewardType;
+
+    explicit BattleManager(BattleSettings settings = DefaultSettings());
+    // The shipped values with the content folder's settings file over them.
+    static BattleSettings DefaultSettings();
+
+    // --- Starting a battle (the places set GenerateEnemyNumber and the background first) ---
+
+    // A battle in which the enemy may strike first.
+    void BattleInit();
+    // A battle in which the enemy acts first: 1 an ambush, 2 a mimic.
+    void EnemyFirstInit(int situation);
+    void ChangeBackGround(int index);
+    BasePlace::BG GetCurrentPlaceBG() const;
+
+    // --- The turns ---
+
+    void PlayerTurn();
+    void EnemyTurn();
+    // Ends the knight's turn (started by the turn-end commands once the queue has played).
+    Routine TurnEnd();
+    // Gives the knight control back one frame later.
+    void WaitStart();
+    // Revival: the knight's turn again.
+    void ResumeBattle();
+
+    // --- The ends ---
+
+    Routine EnemyDead();
+    Routine PlayerDead();
+    Routine StageFailed();
+    // The way out of every battle that is not lost.
+    Routine StageClear();
+    // The enemy's flight or the escape item: no reward, no chest.
+    void Escape();
+    bool IsEnableEscape() const;
+    bool IsEnemyCannotEscape() const;
+    void ResetBuffParamator();
+    void ItemCover(bool shown);
+    void EquipCover(bool shown);
+    // Replaces a dead or retired knight (run inside a transition by the game over).
+    Routine GoToKnight(bool isNoLostBlood);
+    // The game over is the knights order's; nothing here.
+    void GameOver() {}
 
     // Start-up with a battle saved in progress: the saved enemy and state over a fresh battle.
     void LoadBattleStatus();
-    // How often LoadBattleStatus ran (start-up checks read it).
     int loadBattleStatusCount() const { return loadBattleStatusCount_; }
 
+    // --- Loot ---
+
+    std::optional<BattleReward> ChooseBattleReward(bool treasureBox);
+    void SetEnemyLoot(const std::optional<BattleReward>& reward);
+    void ClearLootItem();
+    std::string GetLootItemName() const;
+    std::string GetLootItemImg() const;
+    void GetLootItem();
+
+    // --- Effects ---
+
+    void PlayActionEffect(const Entity_ActionData::Param& row);
+    void ShowDamage(float damage);
+    void ShowEffectWord(AttackEffectText::Type type);
+    void PlayEnemyBlink();
+    void PlayDamageFlash();
+    void PlaySE(Clip clip);
+    void PlaySEAfter(Clip clip, double seconds);
+
+    // --- The rules, as numbers ---
+
+    static float FirstStrikeChance(float enemyAgi, float eva);
+    // The battle music for an enemy on a floor (the last boss's antechamber, the hunter and the
+    // observer by their places' enemy ids).
+    static Clip BattleMusic(int enemyId, int floor, int lastBossEnemyId, int hunterEnemyId,
+                            int observerEnemyId);
+    static bool IsBossFloor(int floor);
+    // The knight is dead or a death flow is under way (the ninth stack, the curse at 0).
+    bool KnightIsDown() const;
+
     void ReportState(StateBlock& block) const override;
+
+    BattleSettings settings;
 
     PlayerUnit* player = nullptr;
     EnemyUnit enemy;
@@ -54,8 +141,52 @@ class BattleManager : public Singleton<BattleManager>, public StateReporter {
     bool onetimeUseItem = false;
     bool onetimeChangeEquip = false;
     int backgroundNumberIndex = 0;
+    bool isAnimationEnd1 = true;
+    bool isAnimationEnd2 = true;
+    float NoAnimationWaitTime = 0.4f;
+
+    // The enemy ids of the places with their own music (set by those places).
+    int lastBossEnemyID = 0;
+    int hunterEnemyID = 600;
+    int observerEnemyID = 0;
+
+    // The battle screen.
+    std::shared_ptr<ui::Panel> battleScene;
+    std::shared_ptr<ui::Panel> battleCommand;
+    std::shared_ptr<ui::Image> backgroundImg;
+    std::shared_ptr<ui::Panel> enemyImageTransform;  // where action effects appear
+    std::shared_ptr<ui::Panel> itemCover;
+    std::shared_ptr<ui::Panel> equipCover;
+    std::shared_ptr<ui::Image> lootImage;  // the won loot or gems
+    std::shared_ptr<ui::Flash> damageFlashPanel;
+    DamageText damageText;
+    DOTEnemyDamage enemyBlink;
+    DOTDamageFlash damageFlash;
+    std::string gemImage = "Images/UI/Gem";
+
+  protected:
+    void SingletonAwake() override;
 
   private:
+    void BuildView();
+    void BattleInitCommon();
+    Routine EnemyFirstStart(int situation);
+    Routine ErEnemyTurn();
+    Routine EnemyTurnEnd();
+    void ElementBackground();
+    Routine GetItemAnimation();
+    Routine GetGemAnimation();
+    Routine EndBattle();
+    void CloseBattleScene();
+    void GenerateEffect(const Entity_ActionData::Param& row, int anim, int index);
+    Routine PlaySecondEffect(const Entity_ActionData::Param* row);
+    Routine NoAnimationWait();
+    Routine ErTransition(Routine inner);
+    Routine ErWaitStart();
+    Routine ErPlaySEAfter(Clip clip, double seconds);
+    Routine ErEnemyBlink();
+    void Save();
+
     int loadBattleStatusCount_ = 0;
 };
 

@@ -1,0 +1,98 @@
+#include "battle/action_gauge.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/battle_manager.h"
+#include "battle/battle_text.h"
+
+namespace bs {
+namespace {
+
+constexpr float kPixelsPerPoint = 60;
+constexpr float kPetroIconBase = 330;
+
+}  // namespace
+
+float ActionGauge::CountForEvasion(float agi, float previous, bool withinWeight) {
+    if (!withinWeight) {
+        return 1;
+    }
+    if (agi < 0) {
+        return previous;
+    }
+    if (agi < 10) {
+        return 2;
+    }
+    if (agi < 20) {
+        return 3;
+    }
+    if (agi < 30) {
+        return 4;
+    }
+    if (agi < 40) {
+        return 5;
+    }
+    if (agi < 50) {
+        return 6;
+    }
+    return 7;
+}
+
+void ActionGauge::SetCount(float agi, bool withinWeight) {
+    count = CountForEvasion(agi, count, withinWeight);
+    if (count_Text) {
+        count_Text->SetText(BattleText::Number(count));
+    }
+}
+
+void ActionGauge::Init() {
+    point = 0;
+    UpdateView();
+    currentMaxPoint = maxPoint;
+    SetCount(-1);  // shows count unchanged
+    AddTurnGain();
+}
+
+void ActionGauge::AddTurnGain() {
+    point = std::min(point + count, currentMaxPoint);
+    UpdateView();
+}
+
+void ActionGauge::ChangeMaxPoint(float petro) {
+    currentMaxPoint = maxPoint - petro;
+    petroIconShown = petro > 0;
+    if (petroIconShown) {
+        petroIconX = kPetroIconBase - kPixelsPerPoint * petro;
+    }
+    if (petroIcon) {
+        petroIcon->SetActive(petroIconShown);
+        petroIcon->rect.x = petroIconX;
+    }
+    point = std::min(point, currentMaxPoint);
+    UpdateView();
+}
+
+void ActionGauge::ReducePoint(int value) {
+    if (BattleManager* battle = BattleManager::Inst()) {
+        battle->isActed = true;
+    }
+    point -= static_cast<float>(value);
+    UpdateView();
+}
+
+void ActionGauge::UpdateView() {
+    if (img_Bar) {
+        img_Bar->rect.w = std::max(point, 0.0f) * kPixelsPerPoint;
+    }
+    const int shown = static_cast<int>(point);
+    if (point_Img) {
+        point_Img->picture = "Images/UI/Number/Nunber" + std::to_string(shown);
+        point_Img->SetActive(point != 0);
+    }
+    if (point_Text) {
+        point_Text->SetText(BattleText::Number(point) + "/" + BattleText::Number(currentMaxPoint));
+    }
+}
+
+}  // namespace bs

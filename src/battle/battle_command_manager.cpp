@@ -1,0 +1,357 @@
+#include "battle/battle_command_manager.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/battle_knight.h"
+#include "battle/battle_manager.h"
+#include "battle/battle_system.h"
+#include "battle/battle_text.h"
+#include "character/player_unit.h"
+#include "data/data_manager.h"
+#include "platform/log.h"
+#include "run/game_manager.h"
+#include "run/save_data_manager.h"
+#include "run/util.h"
+#include "shell/language_manager.h"
+#include "shell/text_manager.h"
+
+namespace bs {
+namespace {
+
+constexpr int kBareHandAction = 5;
+
+BattleManager& Battle() {
+    return *BattleManager::Inst();
+}
+
+float GaugePoint() {
+    return Battle().actionGauge.point;
+}
+
+}  // namespace
+
+// --- One button ---
+
+void BattleCommand::SkillInit() {
+    if (skillData == nullptr) {
+        DisableButton();
+        if (skillCostImg) {
+            skillCostImg->SetActive(false);
+            skillIcon->SetActive(false);
+            skillName->SetActive(false);
+        }
+        if (button) {
+            button->SetLabel("");
+        }
+        return;
+    }
+    selected = false;
+    skillCost = skillData->ActCost;
+    if (button) {
+        const LanguageManager* language = LanguageManager::Inst();
+        const std::string name =
+            language != nullptr ? language->GetActionName(*skillData) : skillData->ActionName_En;
+        button->SetLabel(name + "  " + std::to_string(skillCost));
+        skillIcon->picture = "Images/UI/Command/" + std::to_string(skillData->ActType);
+        skillName->SetText(name);
+        skillCostImg->picture = "Images/UI/Number/Nunber" + std::to_string(skillCost);
+        skillCostImg->SetActive(true);
+        skillIcon->SetActive(true);
+        skillName->SetActive(false);  // the button's label carries the name
+    }
+    DisableButton();
+}
+
+bool BattleCommand::CheckAvailable() const {
+    if (skillData == nullptr) {
+        return false;
+    }
+    if (GaugePoint() < static_cast<float>(skillCost)) {
+        return false;
+    }
+    return !(skillData->ActType == 5 && Battle().parryProbability != 0);
+}
+
+bool BattleCommand::EscapeCheck() const {
+    return GaugePoint() >= static_cast<float>(Battle().escapeCost);
+}
+
+bool BattleCommand::GuardCheck() const {
+    return !Battle().isActed && GaugePoint() >= static_cast<float>(Battle().guardCost);
+}
+
+void BattleCommand::EnableButton() {
+    if (skillData == nullptr && !otherButton) {
+        return;
+    }
+    enabled = true;
+    if (button) {
+        button->interactable = true;
+        greyout_Img->SetActive(false);
+    }
+}
+
+void BattleCommand::DisableButton() {
+    enabled = false;
+    if (button) {
+        button->interactable = false;
+        greyout_Img->SetActive(true);
+    }
+}
+
+// --- The panel ---
+
+void BattleCommandManager::BuildView(ui::Element& parent) {
+    static const char* kFixedLabels[] = {"Flee", "Guard", "End turn"};
+    for (int i = 0; i < kCommandCount; ++i) {
+        BattleCommand& command = battleCommandList[static_cast<std::size_t>(i)];
+        command.id = i;
+        command.otherButton = i >= kEscape;
+        const float x = i < 4 ? 20.0f + static_cast<float>(i % 2) * 340.0f
+                              : 20.0f + static_cast<float>(i - 4) * 227.0f;
+        const float y = i < 4 ? static_cast<float>(i / 2) * 96.0f : 200.0f;
+        const float w = i < 4 ? 320.0f : 212.0f;
+        command.button =
+            parent.Add<ui::Button>("battle.command." + std::to_string(i), Rect{x, y, w, 84});
+        command.button->Label().style.size = 26;
+        command.button->Label().color = Color::Hex(0xe8dcc8);
+        if (i >= kEscape) {
+            command.button->SetLabel(kFixedLabels[i - kEscape]);
+        }
+        command.skillIcon = command.button->Add<ui::Image>(
+            "battle.command." + std::to_string(i) + ".icon", Rect{8, 14, 56, 56});
+        command.skillIcon->SetActive(false);
+        command.skillCostImg = command.button->Add<ui::Image>(
+            "battle.command." + std::to_string(i) + ".cost", Rect{w - 48, 22, 40, 40});
+        command.skillCostImg->SetActive(false);
+        command.skillName = command.button->Add<ui::Text>(
+            "battle.command." + std::to_string(i) + ".name", Rect{70, 0, w - 120, 84});
+        command.skillName->SetActive(false);
+        command.greyout_Img = command.button->Add<ui::Panel>(
+            "battle.command." + std::to_string(i) + ".grey", Rect{0, 0, w, 84});
+        command.greyout_Img->color = Color::Black().WithAlpha(0.5f);
+        command.button->onClick = [this, i] { OnClickCommand(i); };
+        command.DisableButton();
+    }
+}
+
+std::array<const Entity_ActionData::Param*, 4> BattleCommandManager::EquipActions() {
+    std::array<const Entity_ActionData::Param*, 4> actions{};
+    const BattleManager* battle = BattleManager::Inst();
+    const DataManager* data = DataManager::Inst();
+    if (battle == nullptr || battle->player == nullptr || data == nullptr) {
+        return actions;
+    }
+    const EquipSlot& slots = battle->player->equipSlot;
+    const auto* right = slots.Get(EquipSlot::Type::RightHand);
+    const auto* left = slots.Get(EquipSlot::Type::LeftHand);
+    std::vector<int> list;
+    if (right == nullptr) {
+        list.push_back(kBareHandAction);
+    }
+    for (const auto* piece : {right, left}) {
+        if (piece == nullptr) {
+            continue;
+        }
+        for (int id :
+             {piece->EquipSkill1, piece->EquipSkill2, piece->EquipSkill3, piece->EquipSkill4}) {
+            if (id != 0) {
+                list.push_back(id);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < actions.size() && i < list.size(); ++i) {
+        actions[i] = data->GetActionDataAt(list[i]);
+    }
+    return actions;
+}
+
+void BattleCommandManager::BattleCommandInit() {
+    const auto actions = EquipActions();
+    for (int i = 0; i < 4; ++i) {
+        BattleCommand& command = battleCommandList[static_cast<std::size_t>(i)];
+        command.skillData = actions[static_cast<std::size_t>(i)];
+        command.SkillInit();
+    }
+    if (currentCommand != nullptr) {
+        currentCommand->flashing.Stop();
+    }
+    currentCommand = nullptr;
+}
+
+void BattleCommandManager::EnableAffordable() {
+    for (int i = 0; i < 4; ++i) {
+        BattleCommand& command = battleCommandList[static_cast<std::size_t>(i)];
+        if (command.CheckAvailable()) {
+            command.EnableButton();
+        } else {
+            command.DisableButton();
+        }
+    }
+    BattleCommand& escape = battleCommandList[kEscape];
+    escape.EscapeCheck() ? escape.EnableButton() : escape.DisableButton();
+    BattleCommand& guard = battleCommandList[kGuard];
+    guard.GuardCheck() ? guard.EnableButton() : guard.DisableButton();
+    battleCommandList[kTurnEnd].EnableButton();
+}
+
+void BattleCommandManager::Update(double deltaSeconds) {
+    for (BattleCommand& command : battleCommandList) {
+        command.flashing.Advance(deltaSeconds);
+    }
+}
+
+void BattleCommandManager::DisableAll() {
+    for (BattleCommand& command : battleCommandList) {
+        command.DisableButton();
+    }
+}
+
+void BattleCommandManager::OnClickCommand(int id) {
+    if (id < 0 || id >= kCommandCount) {
+        return;
+    }
+    BattleCommand& command = battleCommandList[static_cast<std::size_t>(id)];
+    const BattleManager* battle = BattleManager::Inst();
+    // A menu over the battle is the possessions' (it covers the panel while open).
+    if (battle == nullptr || !battle->isActable || !command.enabled) {
+        return;
+    }
+    BattleSystem* system = BattleSystem::Inst();
+    if (currentCommand == &command) {
+        command.flashing.Stop();
+        currentCommand = nullptr;
+        if (system != nullptr) {
+            system->CloseActionDescription();
+        }
+        OnClick(id);
+        return;
+    }
+    if (currentCommand != nullptr) {
+        currentCommand->flashing.Stop();
+    }
+    if (command.button) {
+        command.flashing.CreateTween(command.button, blinkTime);
+        command.flashing.Play();
+    }
+    Battle().PlaySE(Clip::AudioClipButtonPush);
+    currentCommand = &command;
+    if (system != nullptr) {
+        system->ActionDescriptionView(command.skillData, id);
+    }
+}
+
+void BattleCommandManager::OnClick(int id) {
+    if (TextManager* text = TextManager::Inst()) {
+        text->FlushText("");
+    }
+    if (SaveDataManager* save = SaveDataManager::Inst()) {
+        save->Save();
+    }
+    if (id >= 0 && id < 4) {
+        if (BattleSystem* system = BattleSystem::Inst()) {
+            Battle().StartRoutine(
+                system->UseSkill(battleCommandList[static_cast<std::size_t>(id)].skillData));
+        }
+    } else if (id == kEscape) {
+        EscapeButton();
+    } else if (id == kGuard) {
+        GuardButton();
+    } else if (id == kTurnEnd) {
+        TurnEndButton();
+    }
+}
+
+float BattleCommandManager::EscapeChance(float enemyAgi, float eva, bool successEscape) {
+    return successEscape ? 100.0f : std::fabs(enemyAgi - 2.0f * eva) + 50.0f;
+}
+
+void BattleCommandManager::GuardButton() {
+    BattleManager& battle = Battle();
+    if (!battle.isActable) {
+        return;
+    }
+    battle.isActable = false;
+    battle.player->StatusCalc();
+    battle.guard = battle.player->status.GUARD + 20.0f;
+    battle.actionGauge.ReducePoint(battle.guardCost);
+    log::Info("ガード値は" + BattleText::Number(battle.guard) + "%");
+    BattleText::Queue(BattleText::Replace(BattleText::Get(StringKey::BATTLE_GUARD_TEXT), "{Player}",
+                                          BattleText::PlayerName()));
+    BattleText::Play();
+    StartTurnEnd();
+}
+
+void BattleCommandManager::EscapeButton() {
+    BattleManager& battle = Battle();
+    if (!battle.isActable) {
+        return;
+    }
+    battle.actionGauge.ReducePoint(battle.escapeCost);
+    battle.PlaySE(Clip::AudioClipRunaway);
+    const std::string fleeing = BattleText::Replace(BattleText::Get(StringKey::BATTLE_ESCAPE_TEXT),
+                                                    "{Player}", BattleText::PlayerName());
+    if (!battle.IsEnableEscape()) {
+        battle.isActable = false;
+        BattleText::Queue(fleeing);
+        BattleText::Queue(BattleText::Get(StringKey::BATTLE_ESCAPE_CANNOT));
+        BattleText::Play();
+        StartTurnEnd();
+        return;
+    }
+    battle.player->StatusCalc();
+    const float chance = EscapeChance(battle.enemy.enemyData.EnemyAgi, battle.player->status.EVA,
+                                      battle.successEscape);
+    log::Info("逃げるの成功確率は" + BattleText::Number(chance) + "%");
+    const bool success = Util::Probability(chance);
+    battle.isActable = false;
+    BattleText::Queue(fleeing);
+    if (success) {
+        BattleText::Queue(BattleText::Get(StringKey::BATTLE_ESCAPE_SUCCESS));
+        BattleText::Play();
+        battle.isTreasureBox = false;
+        battle.isEscape = true;
+        battle.StartRoutine(battle.StageClear());
+    } else {
+        BattleText::Queue(BattleText::Get(StringKey::BATTLE_ESCAPE_FAILED));
+        BattleText::Play();
+        StartTurnEnd();
+    }
+}
+
+void BattleCommandManager::TurnEndButton() {
+    BattleManager& battle = Battle();
+    if (!battle.isActable) {
+        return;
+    }
+    battle.isActable = false;
+    DisableAll();
+    BattleText::Queue(BattleText::Get(StringKey::BATTLE_TUENEND_TEXT));
+    BattleText::Play();
+    StartTurnEnd();
+}
+
+void BattleCommandManager::StartTurnEnd() {
+    // The battle manager owns the turn's routines, so that they outlive a reset of the panel.
+    Battle().StartRoutine(TurnEnd());
+}
+
+Routine BattleCommandManager::TurnEnd() {
+    BattleManager& battle = Battle();
+    battle.PlaySE(Clip::AudioClipSkillUse);
+    battle.isEnemyTurn = true;
+    if (GameManager* game = GameManager::Inst()) {
+        game->isMenuButtonNotActable = true;
+    }
+    DisableAll();
+    if (TextManager* text = TextManager::Inst()) {
+        auto done = [text] { return text->endTextQueue; };
+        co_await Until(done);
+    }
+    BattleKnight::UpdateBattleStatus(*battle.player);
+    battle.StartRoutine(battle.TurnEnd());
+}
+
+}  // namespace bs
