@@ -93,21 +93,3 @@ void SetEchoToStderr(bool echo) {
 
 }  // namespace bs::log
 
-// Under LeakSanitizer: the font, media and display libraries keep caches for the life of the
-// process, which are not leaks of ours. Here because every program links the log.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n"
-           "leak:libfreetype.so\n"
-           "leak:libharfbuzz.so\n"
-           "leak:libSDL2-2.0.so\n"
-           "leak:libSDL2_ttf-2.0.so\n"
-           "leak:libSDL2_mixer-2.0.so\n"
-           "leak:libSDL2_image-2.0.so\n"
-           "leak:libasound.so\n"
-           "leak:libpulse\n"
-           "leak:libdbus-1.so\n"
-           "leak:libX11.so\n"
-           "leak:libxcb.so\n"
-           "leak:libEGL\n"
-           "leak:libGL\n";
-}
