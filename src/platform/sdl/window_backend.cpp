@@ -12,12 +12,13 @@ namespace {
 // are spaced this far apart so an animating screen does not take a whole core.
 constexpr double kMinimumFrameSeconds = 1.0 / 60.0;
 
-// The window's rectangle is on some display (not left behind by an unplugged screen).
-bool IsOnSomeDisplay(int x, int y, int w, int h) {
-    const SDL_Point centre{x + w / 2, y + h / 2};
+// The window's top edge, where its title bar is, lies on some display (not on a screen since
+// unplugged, nor above the desktop).
+bool IsOnSomeDisplay(int x, int y, int w) {
+    const SDL_Point top{x + w / 2, y + 8};
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect bounds;
-        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) {
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_PointInRect(&top, &bounds)) {
             return true;
         }
     }
@@ -72,8 +73,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std
     settings = WindowSettings::Load(backend->settingsFile_);
     int x = SDL_WINDOWPOS_CENTERED;
     int y = SDL_WINDOWPOS_CENTERED;
-    if (settings.x && settings.y &&
-        IsOnSomeDisplay(*settings.x, *settings.y, settings.width, settings.height)) {
+    if (settings.x && settings.y && IsOnSomeDisplay(*settings.x, *settings.y, settings.width)) {
         x = *settings.x;
         y = *settings.y;
     }
@@ -208,6 +208,7 @@ void WindowBackend::Take(const SDL_Event& event, std::vector<InputEvent>& events
 void WindowBackend::PollEvents(std::vector<InputEvent>& events, double waitSeconds) {
     UpdateGeometry();
     const std::size_t before = events.size();
+    unchangedFrame_ = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         Take(event, events);
@@ -228,10 +229,17 @@ void WindowBackend::PollEvents(std::vector<InputEvent>& events, double waitSecon
             Take(event, events);
         }
     }
+    // The engine waits only when nothing moves without input; if the wait ran out with none,
+    // the coming frame is the one on screen, and drawing it again would only cost power.
+    unchangedFrame_ = waitSeconds > 0.0 && events.size() == before && framesShown_ > 0;
 }
 
 void WindowBackend::Present(const std::vector<ui::Element*>& canvases, const ui::Element* focus,
                             Resources& resources) {
+    if (unchangedFrame_) {
+        return;
+    }
+    ++framesShown_;
     const Vec2 size = WindowSize();
     canvas_->DrawFrame(canvases, focus, resources, metrics_, static_cast<int>(size.x),
                        static_cast<int>(size.y));

@@ -29,6 +29,8 @@ class WindowBackend final : public Backend {
     AudioDevice& Audio() override { return *audio_; }
     Vec2 WindowSize() const override;
     void PollEvents(std::vector<InputEvent>& events, double waitSeconds) override;
+    // Skipped after a wait for input that ran out with none: the engine only waits when
+    // nothing changes without input, so the frame on screen is still right.
     void Present(const std::vector<ui::Element*>& canvases, const ui::Element* focus,
                  Resources& resources) override;
     bool SaveScreenshot(const std::vector<ui::Element*>& canvases, Resources& resources,
@@ -60,6 +62,8 @@ class WindowBackend final : public Backend {
     bool controllersOpen_ = false;
     bool vsync_ = false;
     Uint64 lastPresent_ = 0;
+    long long framesShown_ = 0;
+    bool unchangedFrame_ = false;  // the last wait for input ran out with none
     Uint64 startTicks_ = 0;
     bool quitAfterFirstFrame_ = false;
 };
