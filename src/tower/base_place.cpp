@@ -12,7 +12,9 @@ namespace bs {
 
 std::string BasePlace::Text(StringKey key) {
     const LanguageManager* language = LanguageManager::Inst();
-    return language != nullptr ? language->GetString(key) : std::string();
+    std::string text = language != nullptr ? language->GetString(key) : std::string();
+    // A text missing from the table shows its key, so that its command stays usable.
+    return text.empty() ? std::string(StringKeyName(key)) : text;
 }
 
 void BasePlace::QueueAndPlay(const std::vector<std::string>& texts) {
@@ -37,6 +39,7 @@ void BasePlace::OpenPlaceDetail(std::optional<Clip> clipBGM, StringKey stringKey
 void BasePlace::OpenPlaceDetail(std::optional<Clip> clipBGM, StringKey stringKeyPlace,
                                 const std::vector<std::string>& listMessage, BG bg,
                                 const std::string& npcImage, bool inRoom) {
+    CountOpen();
     Manager().CommandCover(true);
     isActiveCommand = false;
     if (clipBGM) {

@@ -71,6 +71,9 @@ class BasePlace {
     // Commands off, the door, ROOM_LEAVE, and a faded move to the first corridor.
     void OnClickExitFromRoom();
 
+    // How often the place has opened (start-up checks read it).
+    int openCount() const { return openCount_; }
+
     std::optional<UIButtonTextData> textData;
     std::vector<StringKey> commandStringList;
     std::vector<std::string> npcComment;
@@ -83,8 +86,11 @@ class BasePlace {
     static void QueueAndPlay(const std::vector<std::string>& texts);
     static std::string Text(StringKey key);
 
+    void CountOpen() { ++openCount_; }
+
   private:
     PlaceManager* manager_;
+    int openCount_ = 0;
 };
 
 }  // namespace bs

@@ -11,6 +11,7 @@ IndoorPlace::IndoorPlace(PlaceManager& manager) : BasePlace(manager) {
 }
 
 void IndoorPlace::OpenPlace() {
+    CountOpen();
     SetBackgroundImage(BG::TowerRoom);
     ClearNPC(false);
     UpdateText();
