@@ -115,6 +115,20 @@ TEST_F(OffscreenFrameTest, TintAndOpacityBlendOverWhatIsBelow) {
     EXPECT_NEAR(Split(canvas.PixelAt(450, 650)).r, 191, 2);
 }
 
+TEST_F(OffscreenFrameTest, TheHitFlashCoversTheWholeCanvasAtItsOpacity) {
+    root->Add<ui::Panel>("black", Rect{0, 0, 720, 1280})->color = Color::Black();
+    auto flash = root->Add<ui::Flash>("flash");
+    Draw();
+    EXPECT_EQ(canvas.PixelAt(360, 640) & 0xffffff, 0u);  // at rest it is clear
+    flash->SetAlpha(100.0f / 255.0f);
+    Draw();
+    for (const SDL_Point p : {SDL_Point{0, 0}, SDL_Point{719, 1279}, SDL_Point{360, 640}}) {
+        const Rgb pixel = Split(canvas.PixelAt(p.x, p.y));
+        EXPECT_NEAR(pixel.r, 100, 2);
+        EXPECT_EQ(pixel.g, 0);
+    }
+}
+
 TEST_F(OffscreenFrameTest, PicturesAndGlyphsAreMadeOnceAndReused) {
     MakePicture("Images/Test/red", 0xffff0000);
     for (int i = 0; i < 5; ++i) {
