@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/resources.h"
+#include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/ui/element.h"
@@ -160,6 +161,25 @@ TEST_F(OffscreenFrameTest, TheRevealShowsOnlyTheFirstCharacters) {
     const float line = canvas.Metrics().LineHeight("en", 60);
     EXPECT_GT(DifferentPixels(canvas, 0, 0, 720, static_cast<int>(line)), 100);
     EXPECT_EQ(DifferentPixels(canvas, 0, static_cast<int>(line) + 2, 720, 100), 0);
+}
+
+TEST(GlyphAtlasTest, AFullAtlasStartsOverAndStillDrawsEveryGlyph) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    FontLibrary& fonts = *FontLibrary::Shared();
+    {
+        GlyphAtlas atlas(renderer, fonts, 64);  // a few glyphs per page
+        for (char32_t c = U'一'; c < U'一' + 200; ++c) {
+            const GlyphAtlas::Glyph& glyph = atlas.Get(fonts.FaceFor("zh", c), c, 40);
+            EXPECT_NE(glyph.texture, nullptr) << static_cast<unsigned>(c);
+            EXPECT_GT(glyph.source.w, 0);
+        }
+        EXPECT_GT(atlas.ClearCount(), 0);
+        EXPECT_LE(atlas.PageCount(), 8);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST(OffscreenLetterboxTest, TheCanvasIsFittedWithBlackBarsAndNothingDrawsOnThem) {

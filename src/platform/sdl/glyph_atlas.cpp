@@ -8,9 +8,9 @@ namespace bs::sdl {
 namespace {
 
 constexpr int kPadding = 1;
-// More pages than this means something asks for glyphs without end (a size per frame); the
-// atlas then stops growing rather than eat the memory.
-constexpr int kMaxPages = 32;
+// Past this many pages (32 MB) the atlas starts over rather than grow: text at ever new sizes
+// (a window dragged through many sizes) would otherwise keep every size's glyphs for ever.
+constexpr int kMaxPages = 8;
 
 std::uint64_t Key(int face, char32_t codepoint, int pixelSize) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(face)) << 42) |
@@ -45,9 +45,16 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, FontLibrary& fonts, int pageSize)
     : renderer_(renderer), fonts_(fonts), pageSize_(pageSize) {}
 
 GlyphAtlas::~GlyphAtlas() {
+    Clear();
+}
+
+void GlyphAtlas::Clear() {
+    // SDL sends the draws still queued with a texture before destroying it.
     for (Page& page : pages_) {
         SDL_DestroyTexture(page.texture);
     }
+    pages_.clear();
+    glyphs_.clear();
 }
 
 GlyphAtlas::Page* GlyphAtlas::NewPage() {
@@ -120,7 +127,13 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(int face, char32_t codepoint, int pixel
             const SDL_Rect covered = CoveredArea(pixels);
             Page* page = nullptr;
             SDL_Point at{};
-            if (covered.w > 0 && Place(covered.w, covered.h, page, at)) {
+            bool placed = covered.w > 0 && Place(covered.w, covered.h, page, at);
+            if (covered.w > 0 && !placed && PageCount() >= kMaxPages) {
+                Clear();
+                ++clears_;
+                placed = Place(covered.w, covered.h, page, at);
+            }
+            if (placed) {
                 const auto* first = static_cast<const Uint8*>(pixels->pixels) +
                                     covered.y * pixels->pitch + covered.x * 4;
                 glyph.source = SDL_Rect{at.x, at.y, covered.w, covered.h};

@@ -27,13 +27,18 @@ class GlyphAtlas {
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    // The glyph of `face` at this pixel size, rasterised and uploaded the first time.
+    // The glyph of `face` at this pixel size, rasterised and uploaded the first time. Valid
+    // until the next call (a full atlas starts over).
     const Glyph& Get(int face, char32_t codepoint, int pixelSize);
+    // Drops every glyph and page.
+    void Clear();
 
     std::size_t GlyphCount() const { return glyphs_.size(); }
     int PageCount() const { return static_cast<int>(pages_.size()); }
     // How many glyphs have been rasterised (a glyph asked for again is not).
     long long RasterisedCount() const { return rasterised_; }
+    // How many times the atlas was full and started over.
+    int ClearCount() const { return clears_; }
 
   private:
     struct Page {
@@ -52,6 +57,7 @@ class GlyphAtlas {
     std::vector<Page> pages_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     long long rasterised_ = 0;
+    int clears_ = 0;
 };
 
 }  // namespace bs::sdl
