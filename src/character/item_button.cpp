@@ -21,7 +21,7 @@ ItemButton::ItemButton(ui::Element& parent, const std::string& elementId, Rect r
     cursorObject = button->Add<ui::Panel>(elementId + ".cursor", Rect{0, 0, rect.w, rect.h});
     cursorObject->picture = "Images/UI/ButtonSelected";
     cursorObject->SetActive(false);
-    const float icon = std::min(rect.h - 8, 48.0f);
+    const float icon = std::min(rect.h - 8, rect.w >= rect.h * 2.5f ? 48.0f : rect.h * 0.5f);
     const bool row = rect.w >= rect.h * 2.5f;  // a wide button shows its name beside the icon
     itemImage =
         button->Add<ui::Image>(elementId + ".icon", row ? Rect{6, (rect.h - icon) / 2, icon, icon}
@@ -30,7 +30,8 @@ ItemButton::ItemButton(ui::Element& parent, const std::string& elementId, Rect r
     ui::Text& label = button->Label();
     label.rect = row ? Rect{icon + 12, 2, rect.w - icon - 16, rect.h - 4}
                      : Rect{2, icon + 4, rect.w - 4, rect.h - icon - 6};
-    label.style.size = row ? 20 : 14;
+    label.style.size = row ? 20 : 13;
+    label.style.lineSpacing = 0.9f;
     label.style.wrap = !row;
     label.style.hAlign = row ? HAlign::Left : HAlign::Center;
     label.style.vAlign = VAlign::Middle;
@@ -42,6 +43,9 @@ ItemButton::ItemButton(ui::Element& parent, const std::string& elementId, Rect r
     priceText->style.size = 16;
     priceText->style.hAlign = HAlign::Right;
     priceObject->SetActive(false);
+    // The name and the price draw over the cursor.
+    label.BringToFront();
+    priceObject->BringToFront();
     button->SetActive(false);
 }
 

@@ -56,7 +56,6 @@ void PlaySE(Clip clip) {
 void ItemManager::BuildShopView() {
     ui::Canvas& canvas = GetScene().Canvas();
     shopWindow = canvas.Add<ui::Panel>("shop.window", Rect{10, 100, 700, 680});
-    shopWindow->picture = "Images/UI/Frame";
     shopWindow->color = Color::Hex(0x1e1820);
     shopWindow->raycastTarget = true;
     for (int n = 0; n < kShopCells; ++n) {

@@ -132,7 +132,6 @@ void MenuManager::BuildView() {
     };
 
     root = canvas.Add<ui::Panel>("menu.window", kRoot);
-    root->picture = "Images/UI/Frame";
     root->color = kWindowColor;
     root->raycastTarget = true;
 
