@@ -69,7 +69,7 @@ void GameManager::BuildView() {
     gemText->style.size = 32;
     gemText->color = Color::Hex(0x6fc3df);
     moralImage = bar->Add<ui::Image>("hud.moral", Rect{640, 16, 64, 64});
-    moralImage->picture = "Images/UI/moral";
+    // The knight's morale picks the picture (Moral::SetMoralImage).
     cancelButton = canvas.Add<ui::Button>("hud.cancel", Rect{520, 1180, 180, 80}, "Cancel");
     cancelButton->SetActive(false);
     cancelButton->onClick = [this] { OnClickCancel(); };
