@@ -123,6 +123,10 @@ TEST(SoakObservedState, NumbersAndRatios) {
         {"-2/50", std::nullopt, ShownRatio{-2, 50}},
         {"40/", std::nullopt, std::nullopt},
         {"a/b", std::nullopt, std::nullopt},
+        // The battle shows fractions of health when there are any.
+        {"12.5/40", std::nullopt, ShownRatio{12.5, 40}},
+        {"1e3/40", std::nullopt, std::nullopt},
+        {"nan/40", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseWholeNumber(c.text), c.number) << c.text;

@@ -30,6 +30,10 @@ PrefsTable KnightOnFloor57() {
         {"PlayerAgi", 4.0f},
         {"ItemList", std::string("1,2,8")},
         {"EquipList", std::string("0;1010:3,9010:0")},
+        {"EquippedList", std::string("0;-1:0,12010:1,-1:0,-1:0,-1:0,-1:0,-1:0,-1:0")},
+        {"ItemListValuable", std::string("61,62")},
+        {"ItemListMaterial01", std::string("1:2,2:0,3:5")},
+        {"ItemListMaterial02", std::string("9:1")},
         {"IsNewGame", false},
         {"InRoom", false},
         {"IsNewBattleTutorial", false},
@@ -45,6 +49,9 @@ const char* const kKnightShown =
     "gems: 30\n"
     "items: 1,2,8\n"
     "equipment: 1010:3,9010:0\n"
+    "worn: -,12010:1,-,-,-,-,-,-\n"
+    "valuables: 61,62\n"
+    "materials: 1x2,3x5,9x1\n"
     "flags: none\n"
     "hp: 80/120\n"
     "morale: 4\n"
@@ -111,6 +118,12 @@ TEST(SoakSaveComparison, EveryField) {
          {{"EquipList", std::string("0;")}},
          {{"equipment", "equipment: none"}},
          {}},
+        {"a worn piece taken off", {}, {{"worn", "worn: -,-,-,-,-,-,-,-"}}, {"worn"}},
+        {"a worn piece in another slot", {}, {{"worn", "worn: 12010:1,-,-,-,-,-,-,-"}}, {"worn"}},
+        {"a valuable lost", {}, {{"valuables", "valuables: 61"}}, {"valuables"}},
+        {"materials in any order", {}, {{"materials", "materials: 9x1,3x5,1x2"}}, {}},
+        {"a material count", {{"ItemListMaterial02", std::string("9:2")}}, {}, {"materials"}},
+        {"a material used up", {{"ItemListMaterial01", std::string("1:2,3:0")}}, {}, {"materials"}},
         {"a flag", {{"InRoom", true}}, {}, {"flags"}},
         {"flags the comparison does not know", {}, {{"flags", "flags: somethingNew"}}, {}},
         {"flags set", {{"IsNewGame", true}}, {{"flags", "flags: newGame"}}, {}},
@@ -159,6 +172,68 @@ TEST(SoakSaveComparison, EveryField) {
     }
 }
 
+// A battle saved in progress: its enemy, gauge and turn come back as they were.
+TEST(SoakSaveComparison, ABattleInProgress) {
+    PrefsTable battle = KnightOnFloor57();
+    battle["BattleInCombat"] = true;
+    battle["BattleGenerateEnemyNumber"] = std::int32_t{52};
+    battle["EnemyCurrentHp"] = 12.5f;
+    battle["EnemyMaxHp"] = 40.0f;
+    battle["BattleActionGaugePoint"] = 3.0f;
+    battle["BattleActionGaugeMaxPoint"] = 6.0f;
+    battle["BattleActionGaugeCount"] = 2.0f;
+    battle["EnemyAiCurrentTurn"] = std::int32_t{4};
+    battle["EnemyAiWaitTurn"] = std::int32_t{-1};
+    battle["EnemyAiStun"] = std::int32_t{0};
+    const std::string shown = std::string(kKnightShown) +
+                              "enemy: 52 | 12.5/40\n"
+                              "gauge: 3/6 | +2\n"
+                              "turn: 4 | knight\n";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, PrefsValue>> saveChanges;
+        std::vector<std::pair<std::string, std::string>> shownChanges;
+        std::vector<std::string> mismatched;
+    };
+    const Case cases[] = {
+        {"as saved", {}, {}, {}},
+        {"the enemy's health rounded", {}, {{"enemy", "enemy: 52 | 12/40"}}, {"enemy"}},
+        {"gauge points", {}, {{"gauge", "gauge: 6/6 | +2"}}, {"gauge"}},
+        {"gauge gain", {{"BattleActionGaugeCount", 3.0f}}, {}, {"gauge"}},
+        // Petrification lowers the maximum shown, which the save does not hold.
+        {"a petrified knight's gauge",
+         {{"PlayerPetro", std::int32_t{2}}},
+         {{"gauge", "gauge: 3/4 | +2"}, {"statuses", "statuses: poison 2,curse 1,petrification 2"}},
+         {}},
+        {"another turn", {}, {{"turn", "turn: 5 | knight"}}, {"turn"}},
+        {"whose turn it is is the resumed battle's own", {}, {{"turn", "turn: 4 | enemy"}}, {}},
+        {"a charge",
+         {{"EnemyAiWaitTurn", std::int32_t{2}}},
+         {{"turn", "turn: 4 | knight | charging 2"}},
+         {}},
+        {"a charge lost", {{"EnemyAiWaitTurn", std::int32_t{2}}}, {}, {"turn"}},
+        {"a stun", {{"EnemyAiStun", std::int32_t{1}}}, {{"turn", "turn: 4 | knight | stun 1"}}, {}},
+        {"the battle not resumed", {}, {{"enemy", ""}, {"gauge", ""}, {"turn", ""}}, {"enemy"}},
+    };
+    for (const Case& c : cases) {
+        PrefsTable save = battle;
+        for (const auto& [key, value] : c.saveChanges) {
+            save[key] = value;
+        }
+        std::string text = shown;
+        for (const auto& [key, line] : c.shownChanges) {
+            text = WithLine(text, key, line);
+        }
+        const Comparison comparison = CompareSaveWithState(save, Parse(text));
+        EXPECT_EQ(Fields(comparison.mismatches), c.mismatched) << c.name;
+    }
+    const Comparison all = CompareSaveWithState(battle, Parse(shown));
+    for (const char* field : {"enemy", "gauge", "turn"}) {
+        EXPECT_NE(std::find(all.compared.begin(), all.compared.end(), field), all.compared.end())
+            << field;
+    }
+}
+
 TEST(SoakSaveComparison, TellsWhatEachSideHeld) {
     const Comparison comparison =
         CompareSaveWithState(KnightOnFloor57(), Parse(WithLine(kKnightShown, "hp", "hp: 1/120")));
@@ -182,8 +257,10 @@ TEST(SoakSaveComparison, ComparesOnlyWhatBothSidesTell) {
          "scene: Main\nplace: Knight\nfloor: 1\nblood: 300\ngems: 100\nitems: 1,2,1,8,9,10,1,4,1\n"
          "equipment: 1010:0,9010:0,10010:0,11020:0,12010:0,13010:0,14030:0,15010:0,1:0\n"
          "flags: newGame,newBattleTutorial\nhp: 120/120\nmorale: 5\nstatuses: none\n"
-         "stats: 12 10 9 6 6 4\nknight: 4 | Edmund\n",
-         {"place", "floor", "blood", "gems", "statuses", "items", "equipment", "flags", "enemy"},
+         "stats: 12 10 9 6 6 4\nknight: 4 | Edmund\nworn: -,-,-,-,-,-,-,-\nvaluables: none\n"
+         "materials: none\n",
+         {"place", "floor", "blood", "gems", "statuses", "items", "equipment", "worn", "valuables",
+          "materials", "flags", "enemy"},
          {}},
         {"no save, but not a new game",
          {},

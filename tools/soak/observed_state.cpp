@@ -1,6 +1,7 @@
 #include "soak/observed_state.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace bs::soak {
 namespace {
@@ -98,13 +99,23 @@ std::optional<long long> ParseWholeNumber(std::string_view text) {
     return value;
 }
 
+std::optional<double> ParseDecimal(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<ShownRatio> ParseRatio(std::string_view text) {
     const std::size_t slash = text.find('/');
     if (slash == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto current = ParseWholeNumber(text.substr(0, slash));
-    const auto maximum = ParseWholeNumber(text.substr(slash + 1));
+    const auto current = ParseDecimal(text.substr(0, slash));
+    const auto maximum = ParseDecimal(text.substr(slash + 1));
     if (!current || !maximum) {
         return std::nullopt;
     }

@@ -26,10 +26,10 @@ struct StateEntry {
     std::string value;
 };
 
-// "cur/max", as health is shown.
+// "cur/max", as health is shown (the battle shows fractions of health when there are any).
 struct ShownRatio {
-    long long current = 0;
-    long long maximum = 0;
+    double current = 0;
+    double maximum = 0;
     bool operator==(const ShownRatio&) const = default;
 };
 
@@ -73,7 +73,9 @@ class ObservedState {
 
 // A whole number in plain decimal with an optional minus sign.
 std::optional<long long> ParseWholeNumber(std::string_view text);
-// "a/b" of two whole numbers.
+// A number in plain decimal ("12", "-3", "12.5").
+std::optional<double> ParseDecimal(std::string_view text);
+// "a/b" of two numbers.
 std::optional<ShownRatio> ParseRatio(std::string_view text);
 
 }  // namespace bs::soak

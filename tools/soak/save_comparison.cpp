@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -18,6 +20,19 @@ using TextPair = std::optional<std::pair<std::string, std::string>>;
 
 std::string Truncated(float value) {
     return std::to_string(static_cast<long long>(value));
+}
+
+// A battle figure as the battle screen writes it: whole numbers plainly, others in seven digits.
+std::string BattleFigure(float value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (value == std::trunc(value) && std::fabs(value) < 1e9f) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
 }
 
 std::string Joined(const std::vector<std::string>& pieces, std::string_view separator = ",") {
@@ -50,6 +65,10 @@ std::optional<std::string> ShownText(const ObservedState& state, std::string_vie
 bool HasSavedKnight(const SavedValues& save) {
     const auto nameId = save.Int(SaveKey::PlayerNameId);
     return save.Stored(SaveKey::PlayerNameId) && nameId && *nameId != -1;
+}
+
+std::string EquipText(const save_codec::EquipEntry& piece) {
+    return std::to_string(piece.id) + ":" + std::to_string(piece.power);
 }
 
 TextPair ComparePlace(const SavedValues& save, const ObservedState& state) {
@@ -168,9 +187,55 @@ TextPair CompareEquipment(const SavedValues& save, const ObservedState& state) {
     }
     std::vector<std::string> saved;
     for (const save_codec::EquipEntry& piece : save_codec::DecodeEquipList(*list)) {
-        saved.push_back(std::to_string(piece.id) + ":" + std::to_string(piece.power));
+        saved.push_back(EquipText(piece));
     }
     return Pair(Joined(saved), Joined(*shown));
+}
+
+// The eight worn slots in slot order, "-" for an empty one.
+TextPair CompareWorn(const SavedValues& save, const ObservedState& state) {
+    const auto list = save.Text(SaveKey::EquippedList);
+    const auto shown = state.List("worn");
+    if (!list || !shown) {
+        return std::nullopt;
+    }
+    std::vector<std::string> saved;
+    for (const auto& slot : save_codec::DecodeEquippedList(*list)) {
+        saved.push_back(slot ? EquipText(*slot) : "-");
+    }
+    return Pair(Joined(saved), Joined(*shown));
+}
+
+TextPair CompareValuables(const SavedValues& save, const ObservedState& state) {
+    const auto list = save.Text(SaveKey::ItemListValuable);
+    const auto shown = state.List("valuables");
+    if (!list || !shown) {
+        return std::nullopt;
+    }
+    std::vector<std::string> saved;
+    for (int id : save_codec::DecodeItemIdList(*list)) {
+        saved.push_back(std::to_string(id));
+    }
+    return Pair(Joined(saved), Joined(*shown));
+}
+
+// The materials of both stores held at least once, "IDxCOUNT", in any order.
+TextPair CompareMaterials(const SavedValues& save, const ObservedState& state) {
+    const auto first = save.Text(SaveKey::ItemListMaterial01);
+    const auto second = save.Text(SaveKey::ItemListMaterial02);
+    const auto shown = state.List("materials");
+    if (!first || !second || !shown) {
+        return std::nullopt;
+    }
+    std::vector<std::string> saved;
+    for (const std::string* list : {&*first, &*second}) {
+        for (const save_codec::MaterialCount& material : save_codec::DecodeCountList(*list)) {
+            if (material.count > 0) {
+                saved.push_back(std::to_string(material.id) + "x" + std::to_string(material.count));
+            }
+        }
+    }
+    return Pair(SortedJoined(saved), SortedJoined(*shown));
 }
 
 TextPair CompareFlags(const SavedValues& save, const ObservedState& state) {
@@ -227,19 +292,82 @@ TextPair CompareEnemy(const SavedValues& save, const ObservedState& state) {
     const auto maximum = save.Float(SaveKey::EnemyMaxHp);
     const bool savedHealth = current && maximum;
     if (savedHealth) {
-        saved += " | " + Truncated(*current) + "/" + Truncated(*maximum);
+        saved += " | " + BattleFigure(*current) + "/" + BattleFigure(*maximum);
     }
-    if (!shown) {
+    const auto line = state.Value("enemy");
+    if (!line) {
         return Pair(saved, std::string(kNoBattle));
     }
-    std::string shownText = std::to_string(shown->id);
-    if (savedHealth && shown->health) {
-        shownText += " | " + std::to_string(shown->health->current) + "/" +
-                     std::to_string(shown->health->maximum);
-    } else if (savedHealth) {
-        shownText += " | (no health shown)";
+    // As shown, less the health when the save has none to compare it with.
+    const std::size_t bar = line->find(" | ");
+    return Pair(saved, std::string(savedHealth ? *line : line->substr(0, bar)));
+}
+
+// Only a battle in progress shows its gauge and turn, and only one saved in progress has them.
+bool InSavedBattle(const SavedValues& save, const ObservedState& state) {
+    return save.Bool(SaveKey::BattleInCombat).value_or(false) && state.Has("gauge");
+}
+
+// "point/max | +count"; the maximum shown is the gauge's less the petrification stacks, so it
+// is compared only when the knight has none.
+TextPair CompareGauge(const SavedValues& save, const ObservedState& state) {
+    if (!InSavedBattle(save, state)) {
+        return std::nullopt;
     }
-    return Pair(saved, shownText);
+    const auto point = save.Float(SaveKey::BattleActionGaugePoint);
+    const auto maximum = save.Float(SaveKey::BattleActionGaugeMaxPoint);
+    const auto count = save.Float(SaveKey::BattleActionGaugeCount);
+    const auto petro = save.Int(SaveKey::PlayerPetro);
+    if (!point || !maximum || !count || !petro) {
+        return std::nullopt;
+    }
+    std::string shown(*state.Value("gauge"));
+    const std::size_t slash = shown.find('/');
+    const std::size_t bar = shown.find(" | ");
+    std::string saved = BattleFigure(*point);
+    if (*petro == 0) {
+        saved += "/" + BattleFigure(*maximum);
+    } else if (slash != std::string::npos && bar != std::string::npos && slash < bar) {
+        shown.erase(slash, bar - slash);
+    }
+    return Pair(saved + " | +" + BattleFigure(*count), shown);
+}
+
+// "TURN | SIDE [| charging N] [| stun N]": the turn number, the charge and the stun; whose turn
+// it is is the resumed battle's own (it goes on in the knight's turn).
+TextPair CompareTurn(const SavedValues& save, const ObservedState& state) {
+    const auto turnLine = state.Value("turn");
+    if (!InSavedBattle(save, state) || !turnLine) {
+        return std::nullopt;
+    }
+    const auto turn = save.Int(SaveKey::EnemyAiCurrentTurn);
+    const auto wait = save.Int(SaveKey::EnemyAiWaitTurn);
+    const auto stun = save.Int(SaveKey::EnemyAiStun);
+    if (!turn || !wait || !stun) {
+        return std::nullopt;
+    }
+    std::string saved = std::to_string(*turn);
+    if (*wait >= 0) {
+        saved += " | charging " + std::to_string(*wait);
+    }
+    if (*stun > 0) {
+        saved += " | stun " + std::to_string(*stun);
+    }
+    std::vector<std::string> fields;
+    std::string_view rest = *turnLine;
+    while (true) {
+        const std::size_t bar = rest.find(" | ");
+        fields.emplace_back(rest.substr(0, bar));
+        if (bar == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(bar + 3);
+    }
+    std::string shown = fields.front();
+    for (std::size_t i = 2; i < fields.size(); ++i) {
+        shown += " | " + fields[i];
+    }
+    return Pair(saved, shown);
 }
 
 struct ComparedField {
@@ -247,7 +375,7 @@ struct ComparedField {
     TextPair (*compare)(const SavedValues&, const ObservedState&);
 };
 
-constexpr std::array<ComparedField, 13> kFields = {{
+constexpr std::array<ComparedField, 18> kFields = {{
     {"place", ComparePlace},
     {"floor", CompareFloor},
     {"blood", CompareBlood},
@@ -259,8 +387,13 @@ constexpr std::array<ComparedField, 13> kFields = {{
     {"knight", CompareKnight},
     {"items", CompareItems},
     {"equipment", CompareEquipment},
+    {"worn", CompareWorn},
+    {"valuables", CompareValuables},
+    {"materials", CompareMaterials},
     {"flags", CompareFlags},
     {"enemy", CompareEnemy},
+    {"gauge", CompareGauge},
+    {"turn", CompareTurn},
 }};
 
 constexpr std::array<std::string_view, kFields.size()> kFieldNames = [] {
@@ -335,7 +468,8 @@ Comparison CompareSaveWithState(const PrefsTable& save, const ObservedState& sta
 
 bool ShowsComparedField(const ObservedState& state) {
     return std::any_of(kFields.begin(), kFields.end(), [&](const ComparedField& field) {
-        return field.name != "enemy" && state.Has(field.name);
+        return field.name != "enemy" && field.name != "gauge" && field.name != "turn" &&
+               state.Has(field.name);
     });
 }
 

@@ -14,10 +14,13 @@ Situation ClassifySituation(const ObservedState& state) {
     if (state.Has("enemy")) {
         return Situation::InBattle;
     }
-    if (state.ShowsControlOf("dialog.")) {
+    if (state.Has("dialog") || state.ShowsControlOf("dialog.")) {
         return Situation::DialogOpen;
     }
-    if (state.ShowsControlOf("menu.") || state.ShowsControlOf("config.")) {
+    // The menu's own button (menu.open) is shown in every place; an open menu, the settings or
+    // the status screen show a line of their own or their close button.
+    if (state.Has("menu") || state.Has("config") || state.ShowsControlOf("menu.close") ||
+        state.ShowsControlOf("config.close") || state.ShowsControlOf("status.close")) {
         return Situation::MenuOpen;
     }
     return Situation::AtRest;

@@ -19,8 +19,9 @@ inline constexpr int kSituationCount = 5;
 enum class KillMoment { BetweenPresses, MidPress };
 inline constexpr int kKillMomentCount = 2;
 
-// A battle shows its enemy; a dialog its "dialog." controls; a menu or the settings their
-// "menu." or "config." controls; the title scene none of the run.
+// A battle shows its enemy; a dialog its "dialog:" line or "dialog." controls; a menu, the
+// settings or the status screen their "menu:" or "config:" line or their close button; the title
+// scene none of the run.
 Situation ClassifySituation(const ObservedState& state);
 std::string_view SituationName(Situation situation);
 std::string_view KillMomentName(KillMoment moment);

@@ -27,8 +27,8 @@ void CheckHealth(std::string_view what, std::string_view text, std::vector<std::
         problems.push_back(std::string(what) + ": " + std::string(text) +
                            " has no positive maximum");
     } else if (health->current < 0 || health->current > health->maximum) {
-        problems.push_back(std::string(what) + ": " + std::string(text) + " is outside 0.." +
-                           std::to_string(health->maximum));
+        problems.push_back(std::string(what) + ": " + std::string(text) +
+                           " is outside 0 to its maximum");
     }
 }
 
