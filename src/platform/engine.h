@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/advert_service.h"
 #include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -19,6 +20,7 @@
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/state_report.h"
+#include "platform/store_service.h"
 #include "platform/ui/input_router.h"
 
 namespace bs {
@@ -52,6 +54,11 @@ class Engine {
     Clock& GetClock() { return *clock_; }
     Backend& GetBackend() { return *backend_; }
     ui::InputRouter& Input() { return router_; }
+    // The store and advertising services; none until the program provides them.
+    void SetStoreService(std::unique_ptr<StoreService> store) { store_ = std::move(store); }
+    StoreService* Store() { return store_.get(); }
+    void SetAdvertService(std::unique_ptr<AdvertService> adverts) { adverts_ = std::move(adverts); }
+    AdvertService* Adverts() { return adverts_.get(); }
 
     // One frame. `waitSeconds` lets a windowed loop sleep until input arrives.
     void Frame(double waitSeconds = 0.0);
@@ -103,6 +110,8 @@ class Engine {
     Resources resources_;
     Mixer mixer_;
     ui::InputRouter router_;
+    std::unique_ptr<StoreService> store_;
+    std::unique_ptr<AdvertService> adverts_;
     std::unique_ptr<SceneManager> scenes_;
     std::map<Key, std::vector<std::string>> keyBindings_;
     std::map<std::string, std::string> launch_;
