@@ -1,0 +1,291 @@
+// Whole battles in a small main scene: won, fled (by the knight and by the enemy) and lost, the
+// rewards and the chest, guard and parry, a reserved skill charged and unleashed on the right
+// turn, and a battle killed at several points and resumed to the same state.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/battle_system.h"
+#include "battle/battle_world.h"
+#include "character/game_over_manager.h"
+#include "collection/monster_collection.h"
+#include "run/save_store.h"
+#include "shell/text_manager.h"
+
+namespace bs {
+namespace {
+
+using test::BattleWorld;
+
+TEST(BattleFlow, AWonBattleGivesTruncatedBloodAndGemsAndLeavesTheScreen) {
+    BattleWorld main;
+    main.Start();
+    const float blood = main.game().currentBlood;
+    const int gems = main.game().currentGem;
+    main.KnightFirst(test::kWeakling);
+    ASSERT_TRUE(main.battle().inCombat);
+    ASSERT_TRUE(main.battle().isActable);
+    EXPECT_FALSE(main.battle().isEnemyTurn);
+    EXPECT_TRUE(main.battle().battleScene->active);
+    // The bare hand's punch is the only action; the gauge holds one turn's gain.
+    EXPECT_TRUE(main.CommandEnabled(0));
+    EXPECT_FALSE(main.CommandEnabled(1));
+    EXPECT_FLOAT_EQ(main.battle().actionGauge.point, main.battle().actionGauge.count);
+    ASSERT_TRUE(main.Command(0));
+    main.Settle();
+    EXPECT_FALSE(main.battle().inCombat);
+    EXPECT_FALSE(main.battle().battleScene->active);
+    EXPECT_FLOAT_EQ(main.game().currentBlood, blood + 12);  // 12.9 truncated
+    EXPECT_EQ(main.game().currentGem, gems + 3);
+    EXPECT_TRUE(MonsterCollection::Inst()->IsRegistered(test::kWeakling));
+    EXPECT_FALSE(main.battle().isTreasureBox);
+}
+
+TEST(BattleFlow, DoubledBloodWithTheBloodUpState) {
+    BattleWorld main;
+    main.Start();
+    main.player().bloodUP = true;
+    const float blood = main.game().currentBlood;
+    main.KnightFirst(test::kWeakling);
+    main.Command(0);
+    main.Settle();
+    EXPECT_FLOAT_EQ(main.game().currentBlood, blood + 24);
+}
+
+TEST(BattleFlow, AnOrdinaryItemIsChosenForHandingOver) {
+    BattleWorld main;
+    main.Start();
+    main.KnightFirst(test::kSandbag);
+    EXPECT_TRUE(main.battle().battleRewardExists);
+    EXPECT_EQ(main.battle().battleRewardType, RewardType::Item);
+    EXPECT_EQ(main.battle().battleRewardID, 1);
+    EXPECT_FALSE(main.battle().isTreasureBox);  // an ordinary item is handed over at once
+    const std::size_t items = main.game().normalItemList.size();
+    main.Command(0);
+    main.Command(BattleCommandManager::kTurnEnd);
+    EXPECT_EQ(main.game().normalItemList.size(), items);
+}
+
+TEST(BattleFlow, EquipmentLootWaitsInAChest) {
+    BattleWorld chest;
+    chest.Start();
+    chest.KnightFirst(test::kGuardian);
+    EXPECT_TRUE(chest.battle().battleRewardExists);
+    EXPECT_EQ(chest.battle().battleRewardType, RewardType::Equip);
+    EXPECT_TRUE(chest.battle().isTreasureBox);
+    const int carried = chest.game().GetEquipItemCount();
+    const int gems = chest.game().currentGem;
+    chest.Command(0);
+    chest.Settle();
+    EXPECT_FALSE(chest.battle().inCombat);
+    EXPECT_EQ(chest.game().GetEquipItemCount(), carried);  // waits in the chest
+    EXPECT_EQ(chest.game().currentGem, gems);              // loot existed: no gems
+    EXPECT_EQ(chest.currentPlaceType(), SaveDataManager::PlaceType::Treasure);
+}
+
+TEST(BattleFlow, AFirstStrikeBattleChoosesNoLoot) {
+    BattleWorld main;
+    main.Start();
+    main.EnemyFirst(test::kGuardian);
+    EXPECT_FALSE(main.battle().battleRewardExists);
+    EXPECT_TRUE(main.battle().isActable);
+    EXPECT_FALSE(main.battle().isEnemyTurn);
+}
+
+TEST(BattleFlow, TheKnightFleesWithACertainEscape) {
+    BattleWorld main;
+    main.Start();
+    const float blood = main.game().currentBlood;
+    main.KnightFirst(test::kWeakling);
+    main.battle().successEscape = true;
+    const float points = main.battle().actionGauge.point;
+    ASSERT_TRUE(main.Command(BattleCommandManager::kEscape));
+    main.Settle();
+    EXPECT_FALSE(main.battle().inCombat);
+    EXPECT_FLOAT_EQ(main.game().currentBlood, blood);
+    EXPECT_FALSE(MonsterCollection::Inst()->IsRegistered(test::kWeakling));
+    EXPECT_FLOAT_EQ(main.battle().actionGauge.point, points - main.battle().escapeCost);
+}
+
+TEST(BattleFlow, InsideARoomEscapeCostsItsPointsAndEndsTheTurn) {
+    BattleWorld main;
+    main.Start();
+    main.game().inRoom = true;
+    main.KnightFirst(test::kSandbag);
+    main.battle().successEscape = true;
+    ASSERT_TRUE(main.Command(BattleCommandManager::kEscape));
+    EXPECT_TRUE(main.battle().inCombat);
+    // The enemy has had its turn and the knight's next one began.
+    EXPECT_FALSE(main.battle().isEnemyTurn);
+    EXPECT_EQ(main.battle().enemyAI.currentTurn, 2);
+}
+
+TEST(BattleFlow, TheEnemyFleesAndNothingIsWon) {
+    BattleWorld main;
+    main.Start();
+    const float blood = main.game().currentBlood;
+    main.EnemyFirst(test::kRunner);
+    EXPECT_FALSE(main.battle().inCombat);
+    EXPECT_FLOAT_EQ(main.game().currentBlood, blood);
+}
+
+TEST(BattleFlow, ABruteKillsTheKnightAndTheBattleStaysOpenForTheGameOver) {
+    BattleWorld main;
+    main.Start();
+    main.KnightFirst(test::kBrute);
+    for (int turn = 0; turn < 30 && !GameOverManager::Inst()->isGameOver; ++turn) {
+        ASSERT_TRUE(main.Command(BattleCommandManager::kTurnEnd)) << turn;
+    }
+    EXPECT_TRUE(GameOverManager::Inst()->isGameOver);
+    EXPECT_FLOAT_EQ(main.player().currentHp, 0);
+    EXPECT_TRUE(main.battle().inCombat);
+    EXPECT_FALSE(main.CommandEnabled(BattleCommandManager::kTurnEnd));
+}
+
+TEST(BattleFlow, GuardIsRefusedOnceAPointWasSpentAndHalvesNothingAfterTheTurn) {
+    BattleWorld main;
+    main.Start();
+    main.KnightFirst(test::kSandbag);
+    EXPECT_TRUE(main.CommandEnabled(BattleCommandManager::kGuard));
+    main.Command(0);
+    EXPECT_FALSE(main.CommandEnabled(BattleCommandManager::kGuard));
+    main.Command(BattleCommandManager::kTurnEnd);
+    EXPECT_TRUE(main.CommandEnabled(BattleCommandManager::kGuard));
+    ASSERT_TRUE(main.Command(BattleCommandManager::kGuard));
+    // Guard lasted through the enemy's turn and ended at the knight's turn start.
+    EXPECT_FLOAT_EQ(main.battle().guard, 0);
+    EXPECT_EQ(main.battle().enemyAI.currentTurn, 3);
+}
+
+TEST(BattleFlow, TappingAnotherCommandMovesTheSelection) {
+    BattleWorld main;
+    main.Start();
+    main.KnightFirst(test::kSandbag);
+    auto& commands = *BattleCommandManager::Inst();
+    ASSERT_TRUE(main.world.engine().Press("battle.command.0"));
+    EXPECT_EQ(commands.currentCommand, &commands.battleCommandList[0]);
+    EXPECT_TRUE(commands.battleCommandList[0].flashing.IsPlaying());
+    EXPECT_TRUE(BattleSystem::Inst()->descWindow->active);
+    ASSERT_TRUE(main.world.engine().Press("battle.command.6"));
+    EXPECT_EQ(commands.currentCommand, &commands.battleCommandList[6]);
+    EXPECT_FALSE(commands.battleCommandList[0].flashing.IsPlaying());
+    EXPECT_FLOAT_EQ(commands.battleCommandList[0].button->Alpha(), 1);
+    EXPECT_TRUE(main.Settle());  // a selected command does not keep the game busy
+}
+
+TEST(BattleFlow, AReservedSkillIsAnnouncedChargedAndUnleashedOnTheRightTurns) {
+    BattleWorld main;
+    main.Start();
+    main.EnemyFirst(test::kCharger);  // enemy turn 1: reserves, the counter stays
+    EnemyAI& ai = main.battle().enemyAI;
+    EXPECT_TRUE(ai.isSkillWait);
+    EXPECT_EQ(ai.waitTurn, 1);
+    EXPECT_EQ(ai.currentTurn, 1);
+    EXPECT_EQ(ai.nextSkillId, 1);
+    main.Command(BattleCommandManager::kTurnEnd);  // charging
+    EXPECT_EQ(ai.waitTurn, 0);
+    EXPECT_EQ(ai.currentTurn, 1);
+    const float hp = main.player().currentHp;
+    main.Command(BattleCommandManager::kTurnEnd);  // unleashed
+    EXPECT_EQ(ai.waitTurn, -1);
+    EXPECT_FALSE(ai.isSkillWait);
+    EXPECT_EQ(ai.currentTurn, 2);
+    // 10 x 2 against the knight's defence, unless he evaded it.
+    const float dealt = hp - main.player().currentHp;
+    EXPECT_TRUE(dealt == 0 || dealt == std::ceil(20 - main.player().status.DEF)) << dealt;
+}
+
+TEST(BattleFlow, AStunDelaysTheUnleashingByItsTurns) {
+    BattleWorld main;
+    main.Start();
+    main.EnemyFirst(test::kCharger);
+    EnemyAI& ai = main.battle().enemyAI;
+    ai.AddStun(2);
+    main.Command(BattleCommandManager::kTurnEnd);
+    main.Command(BattleCommandManager::kTurnEnd);
+    EXPECT_EQ(ai.stun, 0);
+    EXPECT_EQ(ai.waitTurn, 1);  // still charging after two stunned turns
+    main.Command(BattleCommandManager::kTurnEnd);
+    main.Command(BattleCommandManager::kTurnEnd);
+    EXPECT_EQ(ai.waitTurn, -1);
+    EXPECT_EQ(ai.currentTurn, 2);
+}
+
+TEST(BattleFlow, AStunCappedAtItsMaximumAddsNothing) {
+    BattleWorld main;
+    main.Start();
+    main.KnightFirst(test::kSandbag);
+    EnemyAI& ai = main.battle().enemyAI;
+    ai.AddStun(99);
+    EXPECT_EQ(ai.stun, ai.maxStun);
+    ai.AddStun(-99);
+    EXPECT_EQ(ai.stun, 0);
+}
+
+// --- Killed and resumed ---
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+TEST(BattleResume, ABattleKilledAtAnyPointResumesFromItsLastSave) {
+    std::vector<std::string> snapshots;
+    std::string fileName;
+    {
+        BattleWorld main;
+        main.Start();
+        main.EnemyFirst(test::kCharger);  // the knight's turn has saved
+        fileName = SaveStore().FilePath().filename().string();
+        snapshots.push_back(ReadFile(SaveStore().FilePath()));
+        // Mid-action: after the confirming tap and through the effect and the messages.
+        ASSERT_TRUE(main.world.engine().Press("battle.command.0"));
+        ASSERT_TRUE(main.world.engine().Press("battle.command.0"));
+        for (int frame = 0; frame < 240; frame += 30) {
+            snapshots.push_back(ReadFile(SaveStore().FilePath()));
+            main.world.Frames(30);
+        }
+        main.Settle();
+        // Mid enemy turn: after the turn-end tap.
+        ASSERT_TRUE(main.world.engine().Press("battle.command.6"));
+        ASSERT_TRUE(main.world.engine().Press("battle.command.6"));
+        main.world.Frames(20);
+        snapshots.push_back(ReadFile(SaveStore().FilePath()));
+    }
+    for (std::size_t i = 0; i < snapshots.size(); ++i) {
+        SCOPED_TRACE("snapshot " + std::to_string(i));
+        BattleWorld resumed;
+        CloseSaveStore();
+        {
+            std::ofstream out(resumed.world.dataFolder() / fileName, std::ios::binary);
+            out << snapshots[i];
+        }
+        OpenSaveStore(resumed.world.dataFolder(), PrefsFile::Durability::Unsynced);
+        const PrefsTable before = SaveStore().Table();
+        resumed.Start();
+        resumed.Settle();
+        BattleManager& b = resumed.battle();
+        ASSERT_TRUE(b.inCombat);
+        EXPECT_TRUE(b.isActable);
+        EXPECT_FALSE(b.isEnemyTurn);
+        EXPECT_FLOAT_EQ(b.enemy.currentHp, SaveStore().ReadFloat("EnemyCurrentHp", -1));
+        // Saving the resumed battle writes what was on disk before the kill.
+        resumed.save().Save();
+        const PrefsTable after = SaveStore().Table();
+        for (const auto& [key, value] : before) {
+            auto it = after.find(key);
+            ASSERT_NE(it, after.end()) << key;
+            EXPECT_EQ(it->second, value) << key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bs
