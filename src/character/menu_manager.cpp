@@ -131,6 +131,7 @@ void MenuManager::OpenMenu(MenuState menu) {
     button.state = true;
     root->SetActive(true);
     root->BringToFront();
+    openButton->SetActive(false);
     button.window->SetActive(true);
     closeButton->SetActive(true);
     RelabelTabs();
@@ -184,6 +185,7 @@ void MenuManager::CloseMenu() {
     CloseItemDescription();
     confirmUI->Hide();
     root->SetActive(false);
+    openButton->SetActive(true);
     menuButtonState = false;
 }
 

@@ -72,6 +72,7 @@ inline MainSceneSettings PossessionsSettings() {
         "SELECT_NO,No,No,No,No,No,No\n"
         "SHOP_TEXT_3,A fine choice.,A fine choice.,A fine choice.,A fine choice.,A fine choice.,A "
         "fine choice.\n"
+        "EQUIP_BUTTON_TAKEOFF,Remove,Remove,Remove,Remove,Remove,Remove\n"
         "NGTEXT_BLOOD,Not enough blood.,Not enough blood.,Not enough blood.,Not enough blood.,Not "
         "enough blood.,Not enough blood.\n";
     tables["Entity_ActionData"] =
