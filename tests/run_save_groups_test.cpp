@@ -58,7 +58,6 @@ void MakeMidGame(test::MainWorld& main) {
     g.currentBlood = 4321;
     g.currentGem = 77;
     g.currentFloor = 57;
-    g.inRoom = true;
     g.isDeadman = true;
     g.isNewGame = false;
     g.isNewCharacter = true;
@@ -70,7 +69,7 @@ void MakeMidGame(test::MainWorld& main) {
     g.showEnding = true;
 
     p.moral.currentMoral = 11;
-    p.maxHp = 123;
+    p.maxHp = 110;  // VIT 11: a resumed battle recomputes the maximum from it
     p.currentHp = 45;
     p.poison = 2;
     p.blood = 3;
@@ -85,6 +84,7 @@ void MakeMidGame(test::MainWorld& main) {
     places.knight->isReturnAdventure = true;
     places.knight->isOpenWarehouse = true;
     places.PlaceChangeNoTransition(*places.towerRoka2);
+    g.inRoom = true;  // after the move: a corridor's opening clears it
 
     b.inCombat = true;
     b.GenerateEnemyNumber = 53;
@@ -201,7 +201,7 @@ TEST(RunSaveGroups, EveryKeyOfAFullMidGameStateSurvivesSaveAndLoad) {
     EXPECT_TRUE(g.showEnding);
 
     EXPECT_EQ(p.moral.currentMoral, 11);
-    EXPECT_FLOAT_EQ(p.maxHp, 123);
+    EXPECT_FLOAT_EQ(p.maxHp, 110);
     EXPECT_FLOAT_EQ(p.currentHp, 45);
     EXPECT_EQ(p.poison, 2);
     EXPECT_EQ(p.blood, 3);

@@ -8,6 +8,7 @@
 #include "app/game_scenes.h"
 #include "app/launch_options.h"
 #include "data/master_data.h"
+#include "data/scene_settings.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
         // Bad content is refused before anything starts: every problem, one a line.
         {
             bs::MasterData check;
-            const std::vector<std::string> problems = check.Load(device.contentFolder / "tables");
+            std::vector<std::string> problems = check.Load(device.contentFolder / "tables");
+            bs::LoadSceneSettings(device.contentFolder / "settings.json", problems);
             if (!problems.empty()) {
                 for (const std::string& problem : problems) {
                     std::cerr << problem << '\n';

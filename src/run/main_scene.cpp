@@ -23,9 +23,6 @@
 namespace bs {
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
-constexpr float kTransitionWait = 0.3f;
-
 // Fades the scene in from black once, as it opens.
 class MainSceneOpening : public Behaviour {
   protected:
@@ -41,11 +38,20 @@ class MainSceneOpening : public Behaviour {
 
 }  // namespace
 
-void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
-    auto background =
-        scene.Canvas().Add<ui::Image>("main.background", Rect{0, 0, kCanvasWidth, kCanvasHeight});
-    background->picture = "Images/BG/BaseCamp";
+MainSceneSettings MainSceneSettingsFrom(const SceneSettings& scene) {
+    MainSceneSettings settings;
+    settings.maxTowerFloor = scene.maxTowerFloor;
+    settings.waitTime = scene.waitTime;
+    settings.defaultMoral = scene.defaultMoral;
+    settings.minMoral = scene.minMoral;
+    settings.maxMoral = scene.maxMoral;
+    settings.transitionTime = scene.transitionTime;
+    settings.transitionWait = scene.transitionWait;
+    settings.playInterval = scene.playInterval;
+    return settings;
+}
 
+void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
     // Master data first: every later creation step may look rows up.
     DataManager& data = settings.csvTables ? scene.Create<DataManager>(*settings.csvTables)
                                            : scene.Create<DataManager>();
@@ -55,7 +61,7 @@ void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
     auto& language = scene.Create<LanguageManager>(data);
     SoundManager::Inst();
     scene.Create<ConfigManager>();
-    auto& text = scene.Create<TextManager>();
+    auto& text = scene.Create<TextManager>(settings.playInterval);
     scene.Create<DialogManager>();
     scene.Create<ItemManager>();
     scene.Create<StorageManager>();
@@ -91,7 +97,7 @@ void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
         return std::make_pair(battle.player->currentHp, battle.player->maxHp);
     };
 
-    scene.Create<TransitionPanel>(kFadeSeconds, kTransitionWait);
+    scene.Create<TransitionPanel>(settings.transitionTime, settings.transitionWait);
     scene.Create<MainSceneOpening>();
 }
 

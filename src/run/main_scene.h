@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/scene_settings.h"
 #include "run/game_manager.h"
 
 namespace bs {
@@ -20,7 +21,13 @@ struct MainSceneSettings {
     int defaultMoral = 5;
     int minMoral = 0;
     int maxMoral = 12;
+    float transitionTime = 0.5f;  // each fade of the transition panel
+    float transitionWait = 0.3f;  // what place routines wait inside a transition
+    float playInterval = 0.5f;    // the message queue's pause between messages
 };
+
+// The main scene's values from the content's scene settings.
+MainSceneSettings MainSceneSettingsFrom(const SceneSettings& scene);
 
 void BuildMainScene(Scene& scene, const MainSceneSettings& settings = {});
 

@@ -33,6 +33,11 @@ inline std::map<std::string, std::string> TinyTables() {
          "15010,Ring,8,0,0\n2020,Long Sword,1,7,4\n"},
         {"Entity_LevelData", "LV,StatusUp\n1,5\n2,8\n3,12\n"},
         {"Entity_ActionData", "ActionId\n1\n2\n3\n"},
+        // The resumed battle's enemy (53) knows skill 4, the one it had reserved.
+        {"Entity_EnemyData", "EnemyID,EnemyHp,EnemySkillID1\n53,88,4\n"},
+        // Skill n is row n: a reserved skill of a resumed battle is read by its position.
+        {"Entity_EnemySkillData",
+         "EnemySkillID,EnemySkillType,EnemySkillWait\n1,1,1\n2,1,1\n3,1,1\n4,1,2\n"},
     };
 }
 
