@@ -1,7 +1,6 @@
 #pragma once
-// The battle operations the item effects and the menus need, in one place. Each forwards to the
-// battle's own operation; until the battle provides one, the forward does the least that keeps
-// the state right (noted at each).
+// The battle operations the item effects and the menus need, in one place; each forwards to the
+// battle's own operation and does nothing when the scene has no battle parts.
 
 namespace bs {
 
@@ -27,8 +26,6 @@ void UseSkillAt(int position);
 // Whether the battle allows an escape now, and the escape itself.
 bool CanEscape();
 void Escape();
-// The battle's message for its pending loot (empty when the battle has none to give).
-void QueueLootMessage();
 
 }  // namespace battle_link
 }  // namespace bs

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "character/equip_preview.h"
-#include "character/item_battle_link.h"
 #include "character/item_button.h"
 #include "character/menu_manager.h"
 #include "data/data_manager.h"
@@ -400,11 +399,11 @@ void ItemManager::ValuableAdjustmentCancel() {
 }
 
 void ItemManager::TakeBattleReward() {
-    battle_link::QueueLootMessage();
-    PlayQueue();
-    StartFadeItemWait();
     GameManager* game = Game();
     const int id = pendingLoot_;
+    QueueLootMessage(id);
+    PlayQueue();
+    StartFadeItemWait();
     if (game != nullptr) {
         switch (adjustment) {
             case Adjustment::Item:
@@ -421,6 +420,28 @@ void ItemManager::TakeBattleReward() {
         }
     }
     EndAdjustment();
+}
+
+void ItemManager::QueueLootMessage(int id) const {
+    const DataManager* data = DataManager::Inst();
+    const LanguageManager* language = LanguageManager::Inst();
+    TextManager* text = TextManager::Inst();
+    if (data == nullptr || language == nullptr || text == nullptr) {
+        return;
+    }
+    std::string name;
+    if (adjustment == Adjustment::Equip) {
+        if (const auto* row = data->GetEquipData(id)) {
+            name = language->GetEquipName(*row);
+        }
+    } else if (const auto* row = data->GetItemData(id)) {
+        name = language->GetItemName(*row);
+    }
+    std::string message = language->GetStringAndReplace(StringKey::GET_ITEM_FORMAT);
+    if (const auto at = message.find("{itemName}"); at != std::string::npos) {
+        message.replace(at, 10, name);
+    }
+    text->AddMessage(message);
 }
 
 void ItemManager::EndAdjustment() {

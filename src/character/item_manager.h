@@ -207,6 +207,8 @@ class ItemManager : public Singleton<ItemManager>, public StateReporter {
     void EndAdjustment();
     bool StillFull(Adjustment kind) const;
     void TakeBattleReward();
+    // The loot's "obtained" message, once it finally fits.
+    void QueueLootMessage(int id) const;
     void ShowShopDescription(const std::string& text);
     void CloseShopDescription();
     void RefreshShopLabels();

@@ -9,8 +9,10 @@
 #include "character/item_effect.h"
 #include "character/item_manager.h"
 #include "character/player_unit.h"
+#include "character/status_manager.h"
 #include "data/data_manager.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "run/game_manager.h"
 #include "run/save_data_manager.h"
 #include "shell/config_manager.h"
@@ -116,11 +118,7 @@ void MenuManager::OpenMenu(MenuState menu) {
         MenuButton& open = Menu(currentMenu);
         open.state = false;
         open.window->SetActive(false);
-        if (currentMenu == MenuState::Config) {
-            if (ConfigManager* config = ConfigManager::Inst()) {
-                config->ClosePanel();
-            }
-        }
+        CloseHostedPanels();
         Deselect();
         equipPreview->CloseEquipPreview();
         CloseItemDescription();
@@ -171,11 +169,7 @@ void MenuManager::CloseMenu() {
             items->isItemShop = false;
         }
     }
-    if (currentMenu == MenuState::Config) {
-        if (ConfigManager* config = ConfigManager::Inst()) {
-            config->ClosePanel();
-        }
-    }
+    CloseHostedPanels();
     equipPreview->CloseEquipPreview();
     Deselect();
     if (battle_link::InCombat()) {
@@ -187,6 +181,19 @@ void MenuManager::CloseMenu() {
     root->SetActive(false);
     openButton->SetActive(true);
     menuButtonState = false;
+}
+
+void MenuManager::CloseHostedPanels() {
+    if (currentMenu == MenuState::Config) {
+        if (ConfigManager* config = ConfigManager::Inst()) {
+            config->ClosePanel();
+        }
+    }
+    if (currentMenu == MenuState::Status) {
+        if (StatusManager* status = GetScene().Find<StatusManager>(); status && status->IsOpen()) {
+            status->CloseStatusScreen();
+        }
+    }
 }
 
 void MenuManager::NewInventoryOpen(int index) {

@@ -161,6 +161,8 @@ class MenuManager : public Singleton<MenuManager>, public StateReporter {
     void ExecuteDisposeForValuable();
     void ExecuteEquipDispose();
     void SaveGame() const;
+    // The settings panel and the status screen belong to their owners; the menu shows them.
+    void CloseHostedPanels();
 };
 
 }  // namespace bs

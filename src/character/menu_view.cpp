@@ -11,6 +11,7 @@
 #include "character/item_manager.h"
 #include "character/menu_manager.h"
 #include "character/player_unit.h"
+#include "character/status_manager.h"
 #include "data/data_manager.h"
 #include "platform/scene.h"
 #include "run/game_manager.h"
@@ -406,6 +407,15 @@ void MenuManager::ShowCellDescription() {
 }
 
 void MenuManager::UpdateStatusView() {
+    if (StatusManager* status = GetScene().Find<StatusManager>()) {
+        // The knight's own status screen, with its raise rows, over the menu's window.
+        statusText->SetText({});
+        status->OpenStatusScreen();
+        if (auto* panel = GetScene().Canvas().Find("status.panel")) {
+            panel->BringToFront();
+        }
+        return;
+    }
     PlayerUnit* player = Player();
     if (player == nullptr) {
         statusText->SetText({});
