@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/resources.h"
 #include "platform/utf8.h"
 
 namespace bs::ui {
@@ -111,6 +112,12 @@ bool Element::IsInteractableInTree() const {
         }
     }
     return true;
+}
+
+void Image::SetNativeSize(Resources& resources, float scale) {
+    const Picture& found = resources.GetPicture(picture);
+    rect.w = static_cast<float>(found.width) * scale;
+    rect.h = static_cast<float>(found.height) * scale;
 }
 
 Text::Text(std::string id, Rect r, std::string text)

@@ -14,6 +14,10 @@
 #include "platform/geometry.h"
 #include "platform/text_layout.h"
 
+namespace bs {
+class Resources;
+}
+
 namespace bs::ui {
 
 enum class Kind { Panel, Image, Text, Button, Slider, CheckBox, Group, Flash };
@@ -103,6 +107,9 @@ class Image : public Element {
     Kind GetKind() const override { return Kind::Image; }
     std::string picture;
     bool preserveAspect = false;
+    // Sizes the element to its picture's own size, times `scale` (monsters show at three times
+    // theirs); the position stays.
+    void SetNativeSize(Resources& resources, float scale = 1.0f);
 };
 
 class Text : public Element {
