@@ -92,4 +92,3 @@ void SetEchoToStderr(bool echo) {
 }
 
 }  // namespace bs::log
-
