@@ -134,6 +134,31 @@ TEST_F(SoakRunTest, KeepsGoingAfterAFailureWhenAsked) {
     EXPECT_GT(run.Failures().size(), 2u) << out.str();
 }
 
+TEST_F(SoakRunTest, AGameThatCannotBeStartedIsNoPass) {
+    SoakOptions options = Options(50, 5);
+    options.game = folder_ / "no such game";
+    std::ostringstream out;
+    SoakRun run(options, out);
+    EXPECT_EQ(run.Run(), 2) << out.str();
+    EXPECT_NE(out.str().find("cannot start"), std::string::npos) << out.str();
+}
+
+// The game is started again at every kill: a program gone in the middle of a soak (rebuilt
+// under it) ends the soak, and not as a pass.
+TEST_F(SoakRunTest, AGameGoneMidwayIsNoPass) {
+    ::setenv("BLOODSPIRE_SOAK_FAKE_FAULT", "vanish", 1);
+    const std::filesystem::path copy = folder_.string() + "_game";
+    std::filesystem::copy_file(BLOODSPIRE_SOAK_FAKE_GAME, copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    SoakOptions options = Options(200, 40);
+    options.game = copy;
+    std::ostringstream out;
+    SoakRun run(options, out);
+    EXPECT_EQ(run.Run(), 2) << out.str();
+    EXPECT_LT(run.Figures().presses, 200);
+    std::filesystem::remove(copy);
+}
+
 TEST_F(SoakRunTest, EmptiesOnlyItsOwnDataFolder) {
     std::string error;
     std::filesystem::create_directories(folder_);

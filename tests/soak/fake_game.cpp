@@ -9,6 +9,7 @@
 //   ignore     refuses a press at floor 3        overflow   shows too much blood at floor 3
 //   forget     comes back one floor lower        torn       writes a cut-off save at floor 3
 //   lose-keys  drops a key from the save there   badkill    exits 0 on "kill"
+//   vanish     deletes its own program at floor 4 (a build that replaces it under a soak)
 //
 // Usage (as the soak starts it): soak_fake_game --text --data-dir DIR --seed N
 
@@ -50,8 +51,9 @@ long long FramesOf(double seconds) {
 
 class FakeGame {
   public:
-    FakeGame(std::filesystem::path folder, std::string fault)
+    FakeGame(std::filesystem::path program, std::filesystem::path folder, std::string fault)
         : prefs_(folder, bs::PrefsFile::Durability::Unsynced),
+          program_(std::move(program)),
           folder_(std::move(folder)),
           fault_(std::move(fault)) {
         knight_.floor = prefs_.ReadInt("CurrentFloor", 1);
@@ -149,6 +151,9 @@ class FakeGame {
             std::cerr << "[error] fatal: the tower fell" << std::endl;
             std::exit(70);
         }
+        if (AtFault("vanish", 4)) {
+            std::filesystem::remove(program_);
+        }
         if (AtFault("hang", 4)) {
             while (true) {
                 std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -175,6 +180,7 @@ class FakeGame {
     }
 
     bs::PrefsFile prefs_;
+    std::filesystem::path program_;
     std::filesystem::path folder_;
     std::string fault_;
     Knight knight_;
@@ -190,6 +196,6 @@ int main(int argc, char** argv) {
             folder = argv[i + 1];
         }
     }
-    FakeGame game(folder, Fault());
+    FakeGame game(argv[0], folder, Fault());
     return game.Play();
 }

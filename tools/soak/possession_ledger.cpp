@@ -2,8 +2,32 @@
 
 namespace bs::soak {
 
+namespace {
+
+// The counts of one list: each piece once per time it is shown; a material ("IDxCOUNT") its
+// count; an empty worn slot ("-") nothing.
+std::map<std::string, int> CountsOf(std::string_view list, const std::vector<std::string>& pieces) {
+    std::map<std::string, int> counts;
+    for (const std::string& piece : pieces) {
+        if (piece == "-") {
+            continue;
+        }
+        const std::size_t x = piece.find('x');
+        if (list == "materials" && x != std::string::npos) {
+            const auto count = ParseWholeNumber(std::string_view(piece).substr(x + 1));
+            counts[piece.substr(0, x)] += count ? static_cast<int>(*count) : 1;
+        } else {
+            ++counts[piece];
+        }
+    }
+    return counts;
+}
+
+}  // namespace
+
 const std::vector<std::string_view>& PossessionLedger::Lists() {
-    static const std::vector<std::string_view> kLists = {"items", "equipment"};
+    static const std::vector<std::string_view> kLists = {"items", "valuables", "materials",
+                                                         "equipment", "worn"};
     return kLists;
 }
 
@@ -15,10 +39,7 @@ std::vector<std::string> PossessionLedger::Observe(const ObservedState& state,
         if (!pieces) {
             continue;
         }
-        Counts counts;
-        for (const std::string& piece : *pieces) {
-            ++counts[piece];
-        }
+        Counts counts = CountsOf(list, *pieces);
         const auto last = last_.find(std::string(list));
         if (last != last_.end()) {
             Counts all = counts;

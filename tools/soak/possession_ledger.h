@@ -1,10 +1,11 @@
 #pragma once
 // What the knight owns as the state block shows it, followed from block to block: the counts of
-// every piece in each possession list the block shows ("items", "equipment"; more as the game
-// shows them). Possessions may change only by the rules that win, buy, sell, throw away, use or
-// lose them; across a restart they must not change at all, which the save comparison holds. The
-// per-press rules are not all in the game yet, so for now the ledger counts every gain and loss
-// by the control that caused it, and CheckChange is where each rule goes as it lands.
+// every piece in each possession list the block shows ("items", "valuables", "materials",
+// "equipment", "worn"; more as the game shows them). Possessions may change only by the rules that
+// win, buy, sell, throw away, use or lose them; across a restart they must not change at all, which
+// the save comparison holds. The per-press rules are not all in the game yet, so for now the ledger
+// counts every gain and loss by the control that caused it, and CheckChange is where each rule goes
+// as it lands.
 
 #include <map>
 #include <optional>
@@ -20,7 +21,7 @@ class PossessionLedger {
   public:
     struct Change {
         std::string list;   // the state line: "items", "equipment"
-        std::string piece;  // as the line shows it: "8", "1010:3"
+        std::string piece;  // as the line shows it: "8", "1010:3"; a material by its id
         int delta = 0;      // gained (> 0) or lost (< 0)
     };
 

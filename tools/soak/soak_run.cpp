@@ -164,9 +164,7 @@ int SoakRun::Run() {
     bounds_.maxMorale = options_.moraleMax.value_or(bounds_.maxMorale);
     out_ << "soak: seed " << options_.seed << ", " << options_.presses << " presses, "
          << options_.kills << " kills, game " << options_.game.string() << '\n';
-    if (!StartGame() && !game_.Running() && figures_.failures == 0) {
-        return 2;
-    }
+    StartGame();
     while (!stopped_ && figures_.presses < options_.presses &&
            (!options_.stopAfter || step_ < *options_.stopAfter)) {
         if (options_.maxVirtualHours &&
@@ -188,7 +186,11 @@ int SoakRun::Run() {
     figures_.possessionLosses = ledger_.Losses();
     figures_.Print(out_);
     out_.flush();
-    return figures_.failures > 0 ? 1 : 0;
+    if (figures_.failures > 0) {
+        return 1;
+    }
+    // A soak cut short because the game could not be started again is no pass.
+    return couldNotRun_ ? 2 : 0;
 }
 
 void SoakRun::Step() {
@@ -253,6 +255,7 @@ bool SoakRun::StartGame() {
     if (!game_.Start(options_.game, arguments, error)) {
         out_ << "bloodspire_soak: " << error << '\n';
         stopped_ = true;
+        couldNotRun_ = true;
         return false;
     }
     if (run_ > 0) {

@@ -45,7 +45,8 @@ class SoakRun {
   public:
     SoakRun(SoakOptions options, std::ostream& out);
 
-    // Plays the whole soak; 0 without failures, 1 with, 2 when it could not run at all.
+    // Plays the whole soak; 0 without failures, 1 with, 2 when it could not run (or the game
+    // could not be started again).
     int Run();
     const SoakFigures& Figures() const { return figures_; }
     // The failures found, in order.
@@ -101,6 +102,7 @@ class SoakRun {
     int run_ = -1;  // the game's start number, 0 for the first
     std::uint32_t gameSeed_ = 0;
     bool stopped_ = false;
+    bool couldNotRun_ = false;  // the game could not be started (again)
     bool sanitizerReported_ = false;
     int recoveriesInARow_ = 0;
     std::set<std::string> loggedErrorLines_;
