@@ -14,8 +14,14 @@
 #include "shell/text_manager.h"
 #include "shell/transition_panel.h"
 #include "tower/base_camp.h"
+#include "tower/blood_shadow.h"
+#include "tower/evil_statue.h"
+#include "tower/goddess_statue.h"
+#include "tower/hunter.h"
 #include "tower/indoor_place.h"
 #include "tower/knight.h"
+#include "tower/observer.h"
+#include "tower/rest.h"
 #include "tower/stand_in_place.h"
 #include "tower/tower_roka1.h"
 #include "tower/tower_roka2.h"
@@ -39,8 +45,9 @@ StatusManager* TheStatusManager(const Scene& scene) {
 
 }  // namespace
 
-PlaceManager::PlaceManager(const SceneSettings* settings)
-    : settings_(settings != nullptr ? settings : &ShippedSceneSettings()) {}
+PlaceManager::PlaceManager(const SceneSettings* settings, const RoomsSettings* rooms)
+    : settings_(settings != nullptr ? settings : &ShippedSceneSettings()),
+      rooms_(rooms != nullptr ? *rooms : ShippedRoomsSettings()) {}
 
 PlaceManager::~PlaceManager() = default;
 
@@ -73,7 +80,6 @@ void PlaceManager::BuildPlaces() {
                         inRoom, std::move(ways)));
     };
     const std::vector<StandInPlace::Way> leaveRoom = {{4, StringKey::SELECT_LEAVE, Exit::Room}};
-    const std::vector<StandInPlace::Way> goBack = {{4, StringKey::SELECT_LEAVE, Exit::Previous}};
     auto toCamp = [](PT to) {
         return std::vector<StandInPlace::Way>{{4, StringKey::SELECT_LEAVE, Exit::Direct, Type(to)}};
     };
@@ -81,23 +87,16 @@ void PlaceManager::BuildPlaces() {
     towerRoka1 = make(PT::TowerRoka1, std::make_unique<TowerRoka1>(*this, *settings_));
     towerRoka2 = make(PT::TowerRoka2, std::make_unique<TowerRoka2>(*this, *settings_));
     indoor = make(PT::InDoor, std::make_unique<IndoorPlace>(*this));
-    evilStatue = standIn(PT::EvilStatue, StringKey::NPCNAME_DEVIL, "EvilStatue", BG::TowerRoom,
-                         true, leaveRoom);
-    goddessStatue = standIn(PT::GoddesStatue, StringKey::NPCNAME_GODSTATUE, "GoddessStatue",
-                            BG::TowerRoom, true, leaveRoom);
-    bloodShadow = standIn(PT::BloodShadow, StringKey::NPCNAME_SHADOWMAN, "BloodShadow",
-                          BG::TowerRoka1, false, goBack);
-    hunter =
-        standIn(PT::Hunter, StringKey::NPCNAME_HUNTER, "Hunter", BG::TowerRoka1, false, goBack);
+    evilStatue = make(PT::EvilStatue, std::make_unique<EvilStatue>(*this, rooms_));
+    goddessStatue = make(PT::GoddesStatue, std::make_unique<GoddessStatue>(*this, rooms_));
+    bloodShadow = make(PT::BloodShadow, std::make_unique<BloodShadow>(*this, rooms_));
+    hunter = make(PT::Hunter, std::make_unique<Hunter>(*this, rooms_));
     merchant =
         standIn(PT::Merchant, StringKey::NPCNAME_ROOM, "Merchant", BG::TowerRoom, true, leaveRoom);
-    priest =
-        standIn(PT::Priest, StringKey::NPCNAME_ROOM, "Innkeeper", BG::TowerRoom, true, leaveRoom);
+    priest = make(PT::Priest, std::make_unique<Rest>(*this, rooms_));
     warpStone = make(PT::WarpStone, std::make_unique<WarpStone>(*this, settings_->warpFloors));
     treasure = make(PT::Treasure, std::make_unique<Treasure>(*this));
-    observer = standIn(PT::Observer, StringKey::NPCNAME_GUARDIAN, "Observer", BG::TowerRoka1, false,
-                       {{0, StringKey::TOWER_SELECT_A1, Exit::Faded, Type(PT::TowerRoka2)},
-                        {4, StringKey::SELECT_LEAVE, Exit::Faded, Type(PT::TowerRoka1)}});
+    observer = make(PT::Observer, std::make_unique<Observer>(*this));
     baseCamp = make(PT::BaseCamp, std::make_unique<BaseCamp>(*this));
     knight = make(PT::Knight, std::make_unique<Knight>(*this));
     storageMan = standIn(PT::Storage, StringKey::KNIGHT_SELECT_1, "WarehouseKeeper", BG::BaseCamp,
@@ -125,6 +124,7 @@ void PlaceManager::SingletonStart() {
         game->Init();
     }
     screen_.outsideView.SetPosition();
+    TellBattleTheFigures();
     BattleManager* battle = BattleManager::Inst();
     if (battle != nullptr && SaveDataManager::GetKeyBool(SaveKey::BattleInCombat, false)) {
         battle->LoadBattleStatus();
@@ -143,6 +143,17 @@ void PlaceManager::Update(double) {
     const StatusManager* status = TheStatusManager(GetScene());
     screen_.Update(battle != nullptr && battle->inCombat,
                    status != nullptr ? status->currentLevel : 1);
+}
+
+void PlaceManager::TellBattleTheFigures() {
+    BattleManager* battle = BattleManager::Inst();
+    const GameManager* game = GameManager::Inst();
+    if (battle == nullptr) {
+        return;
+    }
+    battle->hunterEnemyID = static_cast<const Hunter*>(hunter)->EnemyID();
+    // A resumed battle against the observer is on the floor it stands on.
+    battle->observerEnemyID = Observer::EnemyIDFor(game != nullptr ? game->currentFloor : 1);
 }
 
 BasePlace* PlaceManager::PlaceAt(int placeType) const {
@@ -327,6 +338,9 @@ Routine PlaceManager::ExecuteDebuff() {
 void PlaceManager::ReportState(StateBlock& block) const {
     const auto type = SaveDataManager::GetPlaceType(*this, currentPlace);
     block.Add("place", std::string(SaveDataManager::PlaceTypeName(type)));
+    if (const auto* room = dynamic_cast<const StateReporter*>(currentPlace)) {
+        room->ReportState(block);
+    }
     if (!lastEvent_.empty()) {
         block.Add(StateSection::Tail, "event", lastEvent_);
     }

@@ -14,6 +14,7 @@
 #include "run/singleton.h"
 #include "tower/base_place.h"
 #include "tower/exploration_screen.h"
+#include "tower/rooms_settings.h"
 #include "tower/two_choise.h"
 
 namespace bs {
@@ -31,8 +32,10 @@ class PlaceManager : public Singleton<PlaceManager>, public StateReporter {
   public:
     static constexpr int kPlaceCount = 21;
 
-    // The tables and timings of the places come from `settings` (the shipped file when none).
-    explicit PlaceManager(const SceneSettings* settings = nullptr);
+    // The tables and timings of the places come from `settings`, the rooms' values from `rooms`
+    // (the shipped file when none).
+    explicit PlaceManager(const SceneSettings* settings = nullptr,
+                          const RoomsSettings* rooms = nullptr);
     ~PlaceManager() override;
 
     // Reads the current and previous place from the save (LoadPlace).
@@ -62,6 +65,7 @@ class PlaceManager : public Singleton<PlaceManager>, public StateReporter {
     BasePlace* PlaceAt(int placeType) const;
     ExplorationScreen& Screen() { return screen_; }
     const SceneSettings& Settings() const { return *settings_; }
+    const RoomsSettings& Rooms() const { return rooms_; }
     // What the last corridor roll or battle start met (shown in the state block).
     void NoteEvent(std::string event) { lastEvent_ = std::move(event); }
 
@@ -109,8 +113,11 @@ class PlaceManager : public Singleton<PlaceManager>, public StateReporter {
     bool KeepsCommandsCovered(const BasePlace* place) const;
     bool IsMenuOpen() const;
     void OpenStatus();
+    // The battle's music knows the hunter's and this floor's observer's enemies.
+    void TellBattleTheFigures();
 
     const SceneSettings* settings_;
+    RoomsSettings rooms_;
     // Indexed by PlaceType value - 1.
     std::array<std::unique_ptr<BasePlace>, kPlaceCount> places_;
     ExplorationScreen screen_;
