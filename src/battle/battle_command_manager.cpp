@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_knight.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_system.h"
 #include "battle/battle_text.h"
 #include "character/player_unit.h"
-#include "data/data_manager.h"
 #include "platform/log.h"
 #include "run/game_manager.h"
 #include "run/save_data_manager.h"
@@ -19,8 +17,6 @@
 
 namespace bs {
 namespace {
-
-constexpr int kBareHandAction = 5;
 
 BattleManager& Battle() {
     return *BattleManager::Inst();
@@ -138,34 +134,13 @@ void BattleCommandManager::BuildView(ui::Element& parent) {
 }
 
 std::array<const Entity_ActionData::Param*, 4> BattleCommandManager::EquipActions() {
-    std::array<const Entity_ActionData::Param*, 4> actions{};
-    const BattleManager* battle = BattleManager::Inst();
-    const DataManager* data = DataManager::Inst();
-    if (battle == nullptr || battle->player == nullptr || data == nullptr) {
-        return actions;
+    BattleManager* battle = BattleManager::Inst();
+    if (battle == nullptr || battle->player == nullptr) {
+        return {};
     }
-    const EquipSlot& slots = battle->player->equipSlot;
-    const auto* right = slots.Get(EquipSlot::Type::RightHand);
-    const auto* left = slots.Get(EquipSlot::Type::LeftHand);
-    std::vector<int> list;
-    if (right == nullptr) {
-        list.push_back(kBareHandAction);
-    }
-    for (const auto* piece : {right, left}) {
-        if (piece == nullptr) {
-            continue;
-        }
-        for (int id :
-             {piece->EquipSkill1, piece->EquipSkill2, piece->EquipSkill3, piece->EquipSkill4}) {
-            if (id != 0) {
-                list.push_back(id);
-            }
-        }
-    }
-    for (std::size_t i = 0; i < actions.size() && i < list.size(); ++i) {
-        actions[i] = data->GetActionDataAt(list[i]);
-    }
-    return actions;
+    EquipAction& equipAction = battle->player->equipAction;
+    equipAction.Init();
+    return {equipAction.action01, equipAction.action02, equipAction.action03, equipAction.action04};
 }
 
 void BattleCommandManager::BattleCommandInit() {
@@ -350,7 +325,7 @@ Routine BattleCommandManager::TurnEnd() {
         auto done = [text] { return text->endTextQueue; };
         co_await Until(done);
     }
-    BattleKnight::UpdateBattleStatus(*battle.player);
+    battle.player->UpdateBattleStatus();
     battle.StartRoutine(battle.TurnEnd());
 }
 

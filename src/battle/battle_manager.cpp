@@ -5,7 +5,6 @@
 #include <string>
 
 #include "battle/battle_command_manager.h"
-#include "battle/battle_knight.h"
 #include "battle/battle_system.h"
 #include "battle/battle_text.h"
 #include "battle/battle_tutorial_manager.h"
@@ -298,7 +297,7 @@ void BattleManager::BattleInitCommon() {
         commands->BattleCommandInit();
     }
     if (player != nullptr) {
-        actionGauge.SetCount(player->status.EVA, BattleKnight::CheckWeight(*player));
+        actionGauge.SetCount(player->status.EVA, player->CheckWeight());
     }
     actionGauge.Init();
     ResetBuffParamator();
@@ -358,7 +357,7 @@ void BattleManager::ElementBackground() {
 
 void BattleManager::PlayerTurn() {
     if (player != nullptr) {
-        StartRoutine(BattleKnight::PlayerTurnStart(*player));
+        StartRoutine(player->PlayerTurnStart());
     }
     if (GameManager* game = GameManager::Inst()) {
         game->isMenuButtonNotActable = false;
@@ -372,7 +371,7 @@ void BattleManager::PlayerTurn() {
     parryActionData = nullptr;
     parryProbability = 0;
     if (player != nullptr) {
-        actionGauge.SetCount(player->status.EVA, BattleKnight::CheckWeight(*player));
+        actionGauge.SetCount(player->status.EVA, player->CheckWeight());
     }
     actionGauge.AddTurnGain();
     if (BattleSystem* system = BattleSystem::Inst()) {
@@ -380,7 +379,7 @@ void BattleManager::PlayerTurn() {
     }
     guard = 0;
     if (player != nullptr) {
-        BattleKnight::UpdateBattleStatus(*player);
+        player->UpdateBattleStatus();
     }
     Save();
 }
@@ -392,11 +391,16 @@ Routine BattleManager::TurnEnd() {
         system->DisableCommand();
     }
     if (player != nullptr) {
-        co_await BattleKnight::PlayerTurnEnd(*player);
+        co_await player->PlayerTurnEnd();
     }
 }
 
 void BattleManager::EnemyTurn() {
+    // A bleed or poison tick at the knight's turn end can kill him before the death flow has
+    // marked the game over; a dead knight gives the enemy no turn.
+    if (KnightIsDown()) {
+        return;
+    }
     isEnemyTurn = true;
     StartRoutine(ErEnemyTurn());
 }
@@ -410,7 +414,7 @@ Routine BattleManager::ErEnemyTurn() {
     }
     if (KnightIsDown()) {
         if (player != nullptr) {
-            BattleKnight::UpdateBattleStatus(*player);
+            player->UpdateBattleStatus();
         }
         enemyAI.UpdateParam();
         co_return;
@@ -461,7 +465,7 @@ void BattleManager::ResetBuffParamator() {
     tempMagicDamage = 0;
     tempEvasion = 0;
     if (player != nullptr) {
-        BattleKnight::UpdateBattleStatus(*player);
+        player->UpdateBattleStatus();
     }
 }
 
@@ -516,7 +520,7 @@ void BattleManager::LoadBattleStatus() {
                          enemyAI.nextSkillId, enemyAI.isCursedByCurrentEnemy);
     ElementBackground();
     if (player != nullptr) {
-        BattleKnight::UpdateBattleStatus(*player);
+        player->UpdateBattleStatus();
     }
     enemyAI.UpdateParam();
     if (player != nullptr && player->currentHp <= 0) {

@@ -2,11 +2,9 @@
 // and the new knight after a game over.
 
 #include <algorithm>
-#include <concepts>
 #include <string>
 
 #include "battle/battle_command_manager.h"
-#include "battle/battle_knight.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_system.h"
 #include "battle/battle_text.h"
@@ -63,108 +61,24 @@ bool InRoom() {
     return game != nullptr && game->inRoom;
 }
 
-// --- The item manager's side, when it has it ---
-
-template <class I>
-bool IsValuableOf(const I* items, int id) {
-    if constexpr (requires {
-                      { items->IsValuableItem(id) } -> std::convertible_to<bool>;
-                  }) {
-        if (items != nullptr) {
-            return items->IsValuableItem(id);
-        }
-    }
-    const DataManager* data = DataManager::Inst();
-    const Entity_ItemData::Param* row = data != nullptr ? data->GetItemData(id) : nullptr;
-    return row != nullptr && row->ItemRare == 99;
+bool IsValuable(int id) {
+    const ItemManager* items = ItemManager::Inst();
+    return items != nullptr && items->IsValuableItem(id);
 }
 
-template <class I>
-void GetNormalItemOf(I* items, int id) {
-    if constexpr (requires { items->GetNormalItem(id); }) {
-        if (items != nullptr) {
-            items->GetNormalItem(id);
-            return;
-        }
-    }
-    if (GameManager* game = GameManager::Inst()) {
-        game->AddNormalItem(id);
-    }
+// The make-room flow of a full store holds the battle's end until the player has chosen.
+bool IsAdjusting() {
+    const ItemManager* items = ItemManager::Inst();
+    return items != nullptr && items->isAdjustmentNow;
 }
 
-template <class I>
-void GetEquipItemOf(I* items, int id) {
-    if constexpr (requires { items->GetEquipItem(id); }) {
-        if (items != nullptr) {
-            items->GetEquipItem(id);
-            return;
-        }
+// The way out of a battle runs behind the place manager's faded transition.
+Routine InTransition(Routine inner) {
+    if (PlaceManager* places = PlaceManager::Inst()) {
+        co_await places->ErTransitionEvents(std::move(inner));
+    } else {
+        co_await std::move(inner);
     }
-    if (GameManager* game = GameManager::Inst()) {
-        game->AddEquipItem(id, 0);
-    }
-}
-
-template <class I>
-bool IsAdjustingOf(const I* items) {
-    if constexpr (requires {
-                      { items->isAdjustmentNow } -> std::convertible_to<bool>;
-                  }) {
-        return items != nullptr && items->isAdjustmentNow;
-    }
-    return false;
-}
-
-Routine ErTransitionOf(PlaceManager* places, Routine inner) {
-    TransitionPanel* panel = TransitionPanel::Inst();
-    if (places != nullptr) {
-        places->isInTransition = true;
-    }
-    if (panel != nullptr) {
-        panel->OpenPanel();
-        panel->CreateTween();
-        auto cover = panel->tween01;
-        cover->Play();
-        Tween* t = cover.get();
-        auto covered = [t] { return t->IsComplete() || t->IsKilled(); };
-        co_await Until(covered);
-        co_await Wait(panel->transitionWaitTime());
-    }
-    co_await std::move(inner);
-    if (panel != nullptr) {
-        auto uncover = panel->tween02;
-        uncover->Play();
-        Tween* t = uncover.get();
-        auto shown = [t] { return t->IsComplete() || t->IsKilled(); };
-        co_await Until(shown);
-        panel->ClosePanel();
-    }
-    if (places != nullptr) {
-        places->isInTransition = false;
-    }
-}
-
-template <class P>
-Routine TransitionWith(P* places, Routine inner) {
-    if constexpr (requires {
-                      { places->ErTransitionEvents(std::move(inner)) } -> std::same_as<Routine>;
-                  }) {
-        if (places != nullptr) {
-            return places->ErTransitionEvents(std::move(inner));
-        }
-    }
-    return ErTransitionOf(places, std::move(inner));
-}
-
-template <class G>
-void OpenGameOver(G* over) {
-    if constexpr (requires { over->GameOver(); }) {
-        if (over != nullptr) {
-            over->GameOver();
-            return;
-        }
-    }
-    log::Info("game over: the knights order's screen is not built yet");
 }
 
 }  // namespace
@@ -192,12 +106,11 @@ Routine BattleManager::EnemyDead() {
     BattleText::Play();
     co_await GetItemAnimation();
     co_await GetGemAnimation();
-    ItemManager* items = ItemManager::Inst();
-    auto adjusted = [items] { return !IsAdjustingOf(items); };
+    auto adjusted = [] { return !IsAdjusting(); };
     co_await Until(adjusted);
     co_await WaitQueue();
     if (enemyAI.isCursedByCurrentEnemy && player != nullptr && player->curse > 0) {
-        BattleKnight::RemovalCurse(*player);
+        player->RemovalCurse();
         BattleText::Queue(BattleText::Get(StringKey::RECOVER_INN_CURSE));
         BattleText::Play();
         co_await WaitQueue();
@@ -216,7 +129,10 @@ Routine BattleManager::GetItemAnimation() {
     }
     co_await WaitQueue();
     co_await Wait(Pause() * 2);
-    if (lootImage) {
+    ItemManager* items = ItemManager::Inst();
+    if (items != nullptr) {
+        items->GetItemAnimation(GetLootItemImg());
+    } else if (lootImage) {
         lootImage->picture = GetLootItemImg();
         lootImage->SetActive(true);
     }
@@ -253,6 +169,9 @@ Routine BattleManager::GetGemAnimation() {
     if (lootImage) {
         lootImage->SetActive(false);
     }
+    if (ItemManager* items = ItemManager::Inst()) {
+        items->FadeItem();
+    }
 }
 
 // --- Loot ---
@@ -262,8 +181,7 @@ std::optional<BattleReward> BattleManager::ChooseBattleReward(bool treasureBox) 
     auto reward = BattleReward::Draw(candidates, Random::Shared().Value());
     if (treasureBox && reward) {
         if (reward->rewardType == RewardType::Equip ||
-            (reward->rewardType == RewardType::Item &&
-             IsValuableOf(ItemManager::Inst(), reward->itemID))) {
+            (reward->rewardType == RewardType::Item && IsValuable(reward->itemID))) {
             isTreasureBox = true;
         }
     }
@@ -344,22 +262,22 @@ void BattleManager::GetLootItem() {
         return;
     }
     ItemManager* items = ItemManager::Inst();
+    if (items == nullptr) {
+        log::Error("battle loot " + std::to_string(battleRewardID) + " lost: no item manager");
+        return;
+    }
     switch (battleRewardType) {
         case RewardType::Material:
-            if (battleRewardID <= game->materialItem01.maxMaterialID) {
-                game->materialItem01.AddItem(battleRewardID);
-            } else {
-                game->materialItem02.AddItem(battleRewardID);
-            }
+            items->GetMaterialItem(battleRewardID);
             break;
         case RewardType::Equip:
-            GetEquipItemOf(items, battleRewardID);
+            items->GetEquipItem(battleRewardID);
             break;
         case RewardType::Item:
-            if (IsValuableOf(items, battleRewardID)) {
-                game->valuableItem.AddItem(battleRewardID);
+            if (items->IsValuableItem(battleRewardID)) {
+                items->GetValuableItem(battleRewardID);
             } else {
-                GetNormalItemOf(items, battleRewardID);
+                items->GetNormalItem(battleRewardID);
             }
             break;
     }
@@ -377,7 +295,7 @@ Routine BattleManager::StageClear() {
     ResetBuffParamator();
     co_await WaitQueue();
     co_await Wait(Pause());
-    co_await TransitionWith(PlaceManager::Inst(), EndBattle());
+    co_await InTransition(EndBattle());
 }
 
 void BattleManager::CloseBattleScene() {
@@ -398,8 +316,8 @@ Routine BattleManager::EndBattle() {
     co_await Wait(Pause());
     CloseBattleScene();
     if (player != nullptr) {
-        BattleKnight::RemovalBlood(*player);
-        BattleKnight::RemovalParalysis(*player);
+        player->RemovalBlood();
+        player->RemovalParalysis();
     }
     isActable = true;
     inCombat = false;
@@ -481,7 +399,9 @@ Routine BattleManager::StageFailed() {
     if (BattleSystem* system = BattleSystem::Inst()) {
         system->DisableCommand();
     }
-    OpenGameOver(over);
+    // The game over screen belongs to the knights order; until it opens here the run stays at
+    // the dead knight with every command disabled.
+    log::Info("game over");
     co_return;
 }
 
@@ -501,7 +421,7 @@ Routine BattleManager::GoToKnight(bool isNoLostBlood) {
     }
     ResetBuffParamator();
     if (player != nullptr) {
-        BattleKnight::RemovalAllDebuff(*player);
+        player->RemovalAllDebuff();
         player->StatusCalc();
         player->currentHp = player->maxHp;
         player->bloodUP = false;

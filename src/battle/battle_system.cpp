@@ -6,7 +6,6 @@
 #include <string>
 
 #include "battle/battle_command_manager.h"
-#include "battle/battle_knight.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_text.h"
 #include "battle/battle_tutorial_manager.h"
@@ -162,13 +161,37 @@ void BattleSystem::DisableCommand() {
     }
 }
 
+namespace {
+
+// Worn pieces of attribute 1 (light) to 6 (wind); 0 for any other.
+int AttributeCount(const Status& status, int attribute) {
+    switch (attribute) {
+        case 1:
+            return status.attr_LIGHT;
+        case 2:
+            return status.attr_DARK;
+        case 3:
+            return status.attr_FIRE;
+        case 4:
+            return status.attr_ICE;
+        case 5:
+            return status.attr_EARTH;
+        case 6:
+            return status.attr_WIND;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
 int BattleSystem::CheckAttribute() const {
     const BattleManager& battle = Battle();
     const int opposing = OpposingAttribute(battle.enemy.enemyData.EnemyAtt);
     if (opposing == 0 || battle.player == nullptr) {
         return 0;
     }
-    return BattleKnight::AttributeCount(*battle.player, opposing);
+    return AttributeCount(battle.player->status, opposing);
 }
 
 bool BattleSystem::CheckActionAttr(int actionAttr) const {
@@ -364,7 +387,7 @@ Routine BattleSystem::HealAction(const Entity_ActionData::Param& row) {
     DisableCommand();
     co_await WaitEffect(row);
     player.RecoveryHealth(amount);
-    BattleKnight::RemovalBlood(player);
+    player.RemovalBlood();
     battle.actionGauge.ReducePoint(row.ActCost);
     BattleText::Queue(Comment(row, 1));
     BattleText::Queue(
@@ -427,7 +450,7 @@ Routine BattleSystem::WaitReduceHPBar() {
 Routine BattleSystem::WaitMessage() {
     co_await WaitQueue();
     BattleManager& battle = Battle();
-    BattleKnight::UpdateBattleStatus(*battle.player);
+    battle.player->UpdateBattleStatus();
     battle.enemyAI.UpdateParam();
     if (battle.enemy.currentHp <= 0) {
         co_await Wait(Pause());
@@ -475,42 +498,47 @@ BattleSystem::Description BattleSystem::Describe(const Entity_ActionData::Param*
     if (row == nullptr) {
         return d;
     }
+    return DescribeAction(*row, s, ShownHitChance(row->ActHitPer, enemyAgi, s.EVA));
+}
+
+BattleSystem::Description BattleSystem::DescribeAction(const Entity_ActionData::Param& row,
+                                                       const Status& s, float shownHit) {
+    Description d;
     const LanguageManager* language = LanguageManager::Inst();
-    d.name = language != nullptr ? language->GetActionName(*row) : row->ActionName_En;
+    d.name = language != nullptr ? language->GetActionName(row) : row.ActionName_En;
     const std::string desc1 =
-        language != nullptr ? language->GetActionDesc1(*row) : row->ActionDesc1_En;
+        language != nullptr ? language->GetActionDesc1(row) : row.ActionDesc1_En;
     const std::string desc2 =
-        language != nullptr ? language->GetActionDesc2(*row) : row->ActionDesc2_En;
-    const float power = IsMagicKind(row->ActType) ? std::ceil(s.MATK * row->ActVolume)
-                                                  : std::ceil(s.ATK * row->ActPower);
+        language != nullptr ? language->GetActionDesc2(row) : row.ActionDesc2_En;
+    const float power = IsMagicKind(row.ActType) ? std::ceil(s.MATK * row.ActVolume)
+                                                 : std::ceil(s.ATK * row.ActPower);
     d.power = GetSkillPowerText(power);
-    d.hit = BattleText::Replace(
-        desc1, "{0}", BattleText::Number(ShownHitChance(row->ActHitPer, enemyAgi, s.EVA)));
+    d.hit = BattleText::Replace(desc1, "{0}", BattleText::Number(shownHit));
     std::string text = desc2;
-    switch (row->ActType) {
+    switch (row.ActType) {
         case 1:
-            text = BattleText::Replace(text, "{0}", BattleText::Number(row->ActPer * 100.0f));
-            text = BattleText::Replace(text, "{1}", BattleText::Number(row->ActVolume * 100.0f));
+            text = BattleText::Replace(text, "{0}", BattleText::Number(row.ActPer * 100.0f));
+            text = BattleText::Replace(text, "{1}", BattleText::Number(row.ActVolume * 100.0f));
             break;
         case 2:
         case 3:
         case 4:
-            text = BattleText::Replace(text, "{0}", BattleText::Number(row->ActPer * 100.0f));
-            text = BattleText::Replace(text, "{1}", BattleText::Number(row->ActVolume));
+            text = BattleText::Replace(text, "{0}", BattleText::Number(row.ActPer * 100.0f));
+            text = BattleText::Replace(text, "{1}", BattleText::Number(row.ActVolume));
             break;
         case 5:
         case 11:
-            text = BattleText::Replace(text, "{0}", BattleText::Number(row->ActPer * 100.0f));
+            text = BattleText::Replace(text, "{0}", BattleText::Number(row.ActPer * 100.0f));
             d.power.clear();
             break;
         case 9:
             text = BattleText::Replace(
                 text, "{0}",
-                BattleText::Number(row->ActVolume * (s.tempINT + s.tempMEN + s.MEN + s.INT)));
+                BattleText::Number(row.ActVolume * (s.tempINT + s.tempMEN + s.MEN + s.INT)));
             d.power.clear();
             break;
         case 10:
-            text = BattleText::Replace(text, "{0}", BattleText::Number(row->ActVolume * 100.0f));
+            text = BattleText::Replace(text, "{0}", BattleText::Number(row.ActVolume * 100.0f));
             d.power.clear();
             break;
         default:

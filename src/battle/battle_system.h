@@ -15,6 +15,8 @@
 
 namespace bs {
 
+class Status;
+
 class BattleSystem : public Singleton<BattleSystem> {
   public:
     // What the description window shows.
@@ -72,6 +74,9 @@ class BattleSystem : public Singleton<BattleSystem> {
     static float HealAmount(float tempINT, float tempMEN, float men, float intel, float actVolume);
     // The description window's contents for a command position and action (none for 4 to 6).
     Description Describe(const Entity_ActionData::Param* row, int commandId) const;
+    // An action's lines for a knight of statistics `s`, with `shownHit` as the hit percentage.
+    static Description DescribeAction(const Entity_ActionData::Param& row, const Status& s,
+                                      float shownHit);
 
     float maxUpDamage = 50;
     float startActionWait = 0.3f;

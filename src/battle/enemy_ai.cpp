@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "battle/battle_knight.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_text.h"
 #include "battle/enemy_unit.h"
@@ -269,11 +268,22 @@ bool EnemyAI::PlayerParry() {
 }
 
 bool EnemyAI::PlayerResist(std::string_view debuffName) {
-    if (debuffName != "poison" && debuffName != "bleed" && debuffName != "paralysis" &&
-        debuffName != "petro" && debuffName != "curse") {
+    const Status& status = Player().status;
+    float resist = 0;
+    if (debuffName == "poison") {
+        resist = status.resist_Poison;
+    } else if (debuffName == "bleed") {
+        resist = status.resist_Bleed;
+    } else if (debuffName == "paralysis") {
+        resist = status.resist_Paralysis;
+    } else if (debuffName == "petro") {
+        resist = status.resist_Petro;
+    } else if (debuffName == "curse") {
+        resist = status.resist_Curse;
+    } else {
         return false;
     }
-    return Util::Probability(BattleKnight::Resistance(Player(), debuffName));
+    return Util::Probability(resist);
 }
 
 std::string EnemyAI::GetParryText() const {
@@ -387,7 +397,7 @@ Routine EnemyAI::Unleash() {
         const float damage = kind == 1
                                  ? std::ceil(std::max(row.EnemyAtk * v - player.status.DEF, 0.0f))
                                  : std::ceil(std::max(row.EnemyMag * v - player.status.MDEF, 0.0f));
-        const float taken = BattleKnight::TakeDamage(player, damage);
+        const float taken = player.TakeDamage(damage);
         Queue(DamagedText(taken));
         Play();
         battle.PlaySE(kind == 1   ? Clip::AudioClipMonster_Critical
@@ -455,8 +465,8 @@ Routine EnemyAI::NormalAction(bool healUp) {
 
 Routine EnemyAI::EnemyNormalAttack() {
     PlayerUnit& player = Player();
-    const float taken = BattleKnight::TakeDamage(
-        player, PlainDamage(enemyUnit->enemyData.EnemyAtk, player.status.DEF));
+    const float taken =
+        player.TakeDamage(PlainDamage(enemyUnit->enemyData.EnemyAtk, player.status.DEF));
     Queue(DamagedText(taken));
     Play();
     if (TextManager* text = TextManager::Inst()) {
@@ -527,7 +537,7 @@ Routine EnemyAI::BadStatusAttack(Attack attack) {
             const float damage = attack == Attack::Spell
                                      ? PlainDamage(row.EnemyMag, player.status.MDEF)
                                      : PlainDamage(row.EnemyAtk, player.status.DEF);
-            const float taken = BattleKnight::TakeDamage(player, damage);
+            const float taken = player.TakeDamage(damage);
             Queue(DamagedText(taken));
             Play();
             battle.PlaySE(kind.sound);
@@ -555,17 +565,17 @@ Routine EnemyAI::BadStatusAttack(Attack attack) {
                 Queue(WithPlayer(kind.firstTime));
             }
             if (attack == Attack::Poison) {
-                BattleKnight::AddPoison(player);
+                player.AddPoison();
             } else if (attack == Attack::Bleed) {
-                BattleKnight::AddBlood(player);
+                player.AddBlood();
             } else {
-                BattleKnight::AddParalysis(player);
+                player.AddParalysis();
             }
             Play();
             co_return;
         }
         case Attack::Petro: {
-            battle.StartRoutine(BattleKnight::AddPetro(player, true));
+            battle.StartRoutine(player.AddPetro(true));
             if (player.petro < 9) {
                 Queue(BattleText::Replace(WithPlayer(StringKey::BATTLE_STONE_ANNOUNCE), "{1}",
                                           std::to_string(player.petroCount)));
@@ -587,7 +597,7 @@ Routine EnemyAI::BadStatusAttack(Attack attack) {
             }
             isCursedByCurrentEnemy = true;
             const bool wasCursed = player.isCurse;
-            battle.StartRoutine(BattleKnight::AddCurse(player));
+            battle.StartRoutine(player.AddCurse());
             if (wasCursed) {
                 Queue(BadStatusText(StringKey::BATTLE_BADSTATUS_ADD, StringKey::BE_STATUS_CURCE));
                 battle.PlaySE(Clip::AudioClipMonster_Curse);
