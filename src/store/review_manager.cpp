@@ -1,0 +1,67 @@
+#include "store/review_manager.h"
+
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "run/save_key.h"
+#include "run/save_store.h"
+#include "shell/dialog_manager.h"
+#include "store/store_settings.h"
+
+namespace bs {
+
+void ReviewManager::ShowReview() {
+    if (IsShowReviewDialog()) {
+        return;
+    }
+    SetFlagShowReviewDialog(true);
+    if (IsReviewed()) {
+        log::Info("Player already reviewed.");
+        return;
+    }
+    if (DialogManager* dialog = DialogManager::Inst()) {
+        dialog->ShowDialogYesNo(
+            StringKey::REVIEW_TEXT, [] { ShowReviewPage(); }, nullptr);
+    }
+}
+
+void ReviewManager::ShowReviewPage() {
+    SetFlagReviewed(true);
+    const std::string address = StorePageAddress();
+    log::Info("ShowReviewPage: " + address);
+    if (openUrl) {
+        openUrl(address);
+        return;
+    }
+    // A headless run has no desktop to open a browser on.
+    if (Engine::HasCurrent() && !Engine::Current().GetBackend().IsHeadless()) {
+        OpenUrl(address);
+    }
+}
+
+std::string ReviewManager::StorePageAddress() {
+    const StoreSettings& settings = ShippedStoreSettings();
+    std::string applicationId = settings.applicationId;
+    if (applicationId.empty() && Engine::HasCurrent()) {
+        applicationId = Engine::Current().Device().identifier;
+    }
+    return settings.storePageUrl + applicationId;
+}
+
+bool ReviewManager::IsReviewed() {
+    return SaveStore().ReadBool(kReviewIsReviewedKey, false);
+}
+
+void ReviewManager::SetFlagReviewed(bool flag) {
+    SaveStore().PutBool(kReviewIsReviewedKey, flag);
+}
+
+bool ReviewManager::IsShowReviewDialog() {
+    return SaveStore().ReadBool(kReviewIsShowReviewDialogKey, false);
+}
+
+void ReviewManager::SetFlagShowReviewDialog(bool flag) {
+    SaveStore().PutBool(kReviewIsShowReviewDialogKey, flag);
+}
+
+}  // namespace bs
