@@ -11,7 +11,7 @@
 namespace bs {
 
 Merchant::Merchant(PlaceManager& manager, const TradersSettings& settings)
-    : BasePlace(manager), settings_(&settings) {
+    : BasePlace(manager), settings_(settings) {
     textData = UIButtonTextData{};
     commandStringList = {StringKey::SHOP_SELECT_1, StringKey::SHOP_SELECT_2,
                          StringKey::SHOP_SELECT_3, StringKey::SHOP_SELECT_4,
@@ -74,7 +74,7 @@ void Merchant::OnClick(int id) {
 
 int Merchant::GetRare() const {
     const GameManager* game = GameManager::Inst();
-    return settings_->RareOfFloor(game != nullptr ? game->currentFloor : 1);
+    return settings_.RareOfFloor(game != nullptr ? game->currentFloor : 1);
 }
 
 std::vector<int> Merchant::GetItemShopList(int rare) {

@@ -44,7 +44,7 @@ class Merchant : public BasePlace, public StateReporter {
     void OnClick_04();
     Routine Leave();
 
-    const TradersSettings* settings_;
+    TradersSettings settings_;
 };
 
 }  // namespace bs
