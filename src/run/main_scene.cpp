@@ -4,7 +4,6 @@
 #include "character/game_over_manager.h"
 #include "character/item_manager.h"
 #include "character/knights_status.h"
-#include "character/menu_manager.h"
 #include "character/player_unit.h"
 #include "character/status_manager.h"
 #include "character/storage_manager.h"
@@ -64,8 +63,8 @@ void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
     scene.Create<ConfigManager>();
     auto& text = scene.Create<TextManager>(settings.playInterval);
     scene.Create<DialogManager>();
+    // The item manager makes the menus as it is created.
     scene.Create<ItemManager>();
-    scene.Create<MenuManager>();
     scene.Create<StorageManager>();
     scene.Create<KnightsStatus>();
     scene.Create<GameOverManager>();
