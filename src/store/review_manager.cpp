@@ -6,7 +6,6 @@
 #include "run/save_key.h"
 #include "run/save_store.h"
 #include "shell/dialog_manager.h"
-#include "store/store_settings.h"
 
 namespace bs {
 
@@ -27,7 +26,7 @@ void ReviewManager::ShowReview() {
 
 void ReviewManager::ShowReviewPage() {
     SetFlagReviewed(true);
-    const std::string address = StorePageAddress();
+    const std::string address = storePageAddress;
     log::Info("ShowReviewPage: " + address);
     if (openUrl) {
         openUrl(address);
@@ -37,15 +36,6 @@ void ReviewManager::ShowReviewPage() {
     if (Engine::HasCurrent() && !Engine::Current().GetBackend().IsHeadless()) {
         OpenUrl(address);
     }
-}
-
-std::string ReviewManager::StorePageAddress() {
-    const StoreSettings& settings = ShippedStoreSettings();
-    std::string applicationId = settings.applicationId;
-    if (applicationId.empty() && Engine::HasCurrent()) {
-        applicationId = Engine::Current().Device().identifier;
-    }
-    return settings.storePageUrl + applicationId;
 }
 
 bool ReviewManager::IsReviewed() {

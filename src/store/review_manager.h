@@ -20,8 +20,9 @@ class ReviewManager {
     static bool IsShowReviewDialog();
     static void SetFlagShowReviewDialog(bool flag);
 
-    // The store page: the address prefix (a setting) followed by the application identifier.
-    static std::string StorePageAddress();
+    // The store page: the address prefix (a setting) followed by the application identifier;
+    // set as the main scene's store managers are created.
+    static inline std::string storePageAddress;
 
     // How an address is opened: the desktop's opener in a window, only logged in a headless
     // run. Tests replace it to see what would be opened.
