@@ -77,6 +77,11 @@ TEST_F(RunEndToEndTest, AKilledGameRestartsWhereThePlayerStood) {
         "idle\n"
         "click title.start\n"
         "idle\n"
+        // The opening story of the first start: one tap a page.
+        "click title.story.skip\nidle\n"
+        "click title.story.skip\nidle\n"
+        "click title.story.skip\nidle\n"
+        "click title.story.skip\nidle\n"
         "expect ^place: Knight$\n"
         "press 4\n"
         "idle\n"

@@ -53,6 +53,13 @@ TEST_F(EndToEndTest, TheTitleFadesIntoMainAndPrintsTheState) {
         "click title.start\n"
         "idle\n"
         "dump\n"
+        "expect ^title: story$\n"
+        // The opening story of the first start: one tap a page.
+        "click title.story.skip\nidle\n"
+        "click title.story.skip\nidle\n"
+        "click title.story.skip\nidle\n"
+        "click title.story.skip\nidle\n"
+        "dump\n"
         "expect ^scene: Main$\n",
         folder);
     EXPECT_EQ(run.status, 0) << run.out;

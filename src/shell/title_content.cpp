@@ -1,0 +1,35 @@
+#include "shell/title_content.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "data/master_data.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace bs {
+
+const MasterData& TitleContentTables() {
+    static const MasterData tables = [] {
+        std::filesystem::path folder = BLOODSPIRE_CONTENT_DIR;
+        if (Engine::HasCurrent() && !Engine::Current().Device().contentFolder.empty()) {
+            folder = Engine::Current().Device().contentFolder;
+        }
+        const std::filesystem::path file = folder / "tables" / "Entity_StringData.csv";
+        MasterData data;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            log::Warning("the title's texts cannot be read at " + file.string());
+            return data;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        for (const DataProblem& problem : data.LoadCsvTexts({{"Entity_StringData", text.str()}})) {
+            log::Warning(problem.ToString());
+        }
+        return data;
+    }();
+    return tables;
+}
+
+}  // namespace bs
