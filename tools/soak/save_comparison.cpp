@@ -252,6 +252,9 @@ TextPair CompareFlags(const SavedValues& save, const ObservedState& state) {
     if (!shownList) {
         return std::nullopt;
     }
+    // The knights' hall clears these two as it opens, with its opening lines (a new game's
+    // welcome, a new knight's greeting), and the first block comes after the opening.
+    const bool openedTheHall = state.Value("place") == "Knight";
     std::vector<std::string> saved;
     std::vector<std::string> shown;
     for (const auto& [key, name] : kFlags) {
@@ -259,10 +262,14 @@ TextPair CompareFlags(const SavedValues& save, const ObservedState& state) {
         if (!on) {
             return std::nullopt;
         }
-        if (*on) {
+        const bool isShown =
+            std::find(shownList->begin(), shownList->end(), name) != shownList->end();
+        const bool clearedByTheHall =
+            openedTheHall && (key == SaveKey::IsNewGame || key == SaveKey::IsNewCharacter);
+        if (*on && !(clearedByTheHall && !isShown)) {
             saved.emplace_back(name);
         }
-        if (std::find(shownList->begin(), shownList->end(), name) != shownList->end()) {
+        if (isShown) {
             shown.emplace_back(name);
         }
     }

@@ -29,6 +29,8 @@ constexpr long kFullReports = 20;
 // Failures in a row before the soak gives up on restarting the game.
 constexpr int kMaxRecoveries = 3;
 constexpr auto kExitWait = std::chrono::seconds(30);
+// Distinct logged error lines printed as notes; the rest are only counted.
+constexpr std::size_t kMaxNotedErrors = 100;
 
 long long FramesOf(double seconds) {
     return static_cast<long long>(std::ceil(seconds / VirtualClock::kFrameSeconds - 1e-6));
@@ -476,7 +478,8 @@ SoakRun::CommandResult SoakRun::ScanErrorOutput(std::string_view command, bool f
                 break;
             case ErrorLineKind::LoggedError:
                 ++figures_.loggedErrors;
-                if (loggedErrorLines_.insert(line).second) {
+                if (loggedErrorLines_.size() < kMaxNotedErrors &&
+                    loggedErrorLines_.insert(line).second) {
                     out_ << "note: the game logged, on \"" << command << "\": " << line << '\n';
                 }
                 break;
