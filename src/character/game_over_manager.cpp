@@ -141,6 +141,8 @@ void GameOverManager::SelectCommand(int id) {
 GameOverManager::BloodRevival GameOverManager::RevivalByBloodOf(float hp, float maxHp, float blood,
                                                                 int hp1Price) {
     const float price = static_cast<float>(hp1Price);
+    // An overkill below 0 is not a debt the blood must pay back first.
+    hp = hp > 0 ? hp : 0.0f;
     // A price of 0 or less would heal for nothing; then health is simply filled.
     if (price <= 0) {
         return {maxHp > hp ? maxHp : hp, blood};

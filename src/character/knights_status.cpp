@@ -81,6 +81,11 @@ void SetControllerCover(bool status) {
     if (GameManager* game = GameManager::Inst()) {
         game->SetControllerCover(status);
     }
+    // The blocked controls are read in the tap-to-advance mode: the window stays tappable.
+    if (TextManager* messages = TextManager::Inst();
+        status && messages != nullptr && messages->window) {
+        messages->window->BringToFront();
+    }
 }
 
 template <class T>

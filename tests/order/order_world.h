@@ -1,0 +1,68 @@
+#pragma once
+// A main scene for the knights order's tests: the battle tests' small bestiary and the shipped
+// texts, the battle tutorial created as the game creates it, and helpers to read the message
+// window and to tap through it.
+
+#include <string>
+
+#include "battle/battle_tutorial_manager.h"
+#include "battle/battle_world.h"
+#include "character/game_over_manager.h"
+#include "character/knights_status.h"
+#include "character/storage_manager.h"
+#include "run/save_data_manager.h"
+#include "shell/text_manager.h"
+
+namespace bs::test {
+
+class OrderWorld : public BattleWorld {
+  public:
+    // `tutorial`: a new save still owes the battle tutorial; otherwise it was played.
+    void Start(bool tutorial = false) {
+        Random::Shared().Seed(11);
+        if (!tutorial) {
+            SaveDataManager::SetKeyBool(SaveKey::IsNewBattleTutorial, false);
+        }
+        const MainSceneSettings settings = BattleSettingsForTests();
+        world.LoadNow("Main", [settings](Scene& scene) {
+            BuildMainScene(scene, settings);
+            if (BattleTutorialManager::Inst() == nullptr) {
+                scene.Create<BattleTutorialManager>();
+            }
+        });
+        world.Frames(1);
+    }
+    KnightsStatus& order() { return *KnightsStatus::Inst(); }
+    GameOverManager& over() { return *GameOverManager::Inst(); }
+    StorageManager& storage() { return *StorageManager::Inst(); }
+    std::string Message() { return TextManager::Inst()->text->GetText(); }
+    bool Press(const std::string& id) { return world.engine().Press(id); }
+    // Taps the message window until the queue has been read (at most `taps` taps).
+    void ReadAll(int taps = 40) {
+        Settle();
+        for (int i = 0; i < taps && !TextManager::Inst()->endTextQueue; ++i) {
+            Press("message.window");
+            Settle();
+        }
+    }
+    // Two taps on a command of the continue screen.
+    bool Choose(int id) {
+        const std::string element = "gameover.command." + std::to_string(id);
+        const bool pressed = Press(element) && Press(element);
+        Settle();
+        return pressed;
+    }
+    // The knight dies in battle against the brute and the game over opens.
+    bool DieInBattle() {
+        KnightFirst(kBrute);
+        for (int turn = 0; turn < 30 && !over().isGameOver; ++turn) {
+            if (!Command(BattleCommandManager::kTurnEnd)) {
+                return false;
+            }
+        }
+        Settle();
+        return over().isGameOver;
+    }
+};
+
+}  // namespace bs::test
