@@ -571,6 +571,9 @@ Routine Treasure::GetTreasure() {
         items->GetItemAnimation(battle->GetLootItemImg());
     }
     co_await GetItemAnimation();
+    if (Manager().currentPlace != this) {
+        co_return;
+    }
     auto adjusted = [] {
         const ItemManager* items = ItemManager::Inst();
         return items == nullptr || !items->isAdjustmentNow;
@@ -580,13 +583,19 @@ Routine Treasure::GetTreasure() {
     Play();
     co_await Until(QueueDone);
     co_await Wait(waitNextScene);
-    LeaveTreasure();
+    if (Manager().currentPlace == this) {
+        LeaveTreasure();
+    }
 }
 
 Routine Treasure::GetItemAnimation() {
     co_await Until(QueueDone);
     const TextManager* messages = TextManager::Inst();
     co_await Wait(messages != nullptr ? messages->playInterval * 2 : 1.0);
+    // The knight left before the loot was handed over: the chest is no longer his to open.
+    if (Manager().currentPlace != this) {
+        co_return;
+    }
     if (BattleManager* battle = BattleManager::Inst()) {
         battle->GetLootItem();
     }

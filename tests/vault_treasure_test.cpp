@@ -1,0 +1,209 @@
+// The treasure chest: the event drawn by floor, the difficulty's bounds, the mimic by band, and
+// the trap game's picks, eye, key and explosion on a known board, saved and resumed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "character/player_unit.h"
+#include "platform/random.h"
+#include "run/main_world.h"
+#include "run/prefs_file.h"
+#include "tower/place_manager.h"
+#include "tower/treasure.h"
+
+namespace bs {
+namespace {
+
+TEST(VaultTreasureRules, DigitsDifficultyAndMimicBands) {
+    const struct {
+        long source;
+        int digit;
+        int value;
+    } digits[] = {{57, 1, 7}, {57, 2, 5}, {57, 3, 0}, {200, 1, 0}, {0, 1, 0}, {1234, 4, 1}};
+    for (const auto& c : digits) {
+        EXPECT_EQ(Treasure::GetDigitValue(c.source, c.digit), c.value) << c.source;
+    }
+    const struct {
+        int floor;
+        float dex;
+        int min, max, want;
+    } difficulty[] = {
+        {57, 5.9f, 10, 40, 40},  // 57 - 15 = 42, lowered to the bound
+        {30, 5, 10, 40, 15},     // inside the bounds
+        {12, 6, 10, 40, 10},     // below: raised
+        {12, 6, 30, 20, 20},     // crossing bounds: the upper one wins
+    };
+    for (const auto& c : difficulty) {
+        EXPECT_EQ(Treasure::Difficulty(c.floor, c.dex, c.min, c.max), c.want) << c.floor;
+    }
+}
+
+TEST(VaultTreasureRules, AZeroWeightIsNeverDrawnAndAnEmptyTotalGivesTheFirst) {
+    Random::Shared().Seed(11);
+    const std::vector<ChestEvents> table = {
+        {ChestEventName::None, 0}, {ChestEventName::Enemy, 0}, {ChestEventName::Trap, 5}};
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(Treasure::LotteryInSideEvents(table).Event, ChestEventName::Trap);
+    }
+    const std::vector<ChestEvents> zeros = {{ChestEventName::Enemy, 0}, {ChestEventName::Trap, 0}};
+    EXPECT_EQ(Treasure::LotteryInSideEvents(zeros).Event, ChestEventName::Enemy);
+}
+
+class VaultTreasureTest : public ::testing::Test {
+  protected:
+    // The tiny tables, with the eye and the key as valuable items.
+    static MainSceneSettings Settings() {
+        MainSceneSettings settings = test::TinySettings();
+        (*settings.csvTables)["Entity_ItemData"] =
+            "ItemID,ItemNameEn,ItemRare\n1,Salve,1\n2,Antidote,1\n4,Bandage,1\n8,Elixir,1\n"
+            "9,Charm,1\n10,Torch,1\n28,Key of thieves,99\n29,Witch's eye,99\n";
+        return settings;
+    }
+    void SetUp() override {
+        main.Start(Settings());
+        main.world.Seconds(2);
+    }
+    Treasure& chest() { return *main.places().treasure; }
+    // Opens the treasure place on `floor` after a corridor battle.
+    void Arrive(int floor) {
+        main.game().currentFloor = floor;
+        main.places().PlaceChangeNoTransition(*main.places().towerRoka1);
+        main.world.Seconds(3);
+        main.places().PlaceChangeNoTransition(chest());
+        main.world.Seconds(3);
+    }
+    // Starts the trap game and lays out a known board: panel i hides `board[i]`.
+    void StartTrap(int floor, std::vector<int> board) {
+        Arrive(floor);
+        chest().saveChestEvent = static_cast<int>(ChestEventName::Trap);
+        main.game().isActable = true;
+        chest().OpenTreasureChest();
+        main.world.Seconds(3);
+        ASSERT_EQ(chest().sceneStatus, 2);
+        chest().trapPanelList = std::move(board);
+    }
+    static std::vector<int> Board() {
+        std::vector<int> board(16);
+        std::iota(board.begin(), board.end(), 0);
+        return board;  // panel i hides i
+    }
+
+    test::MainWorld main;
+};
+
+TEST_F(VaultTreasureTest, FloorsEndingInZeroOrFiveToNineAlwaysTakeTheThirdEntry) {
+    chest().eventList = {
+        {ChestEventName::None, 100}, {ChestEventName::Enemy, 0}, {ChestEventName::Enemy, 0}};
+    for (int floor : {10, 15, 26, 199, 200}) {
+        main.game().currentFloor = floor;
+        chest().CheckEvent();
+        EXPECT_EQ(chest().SaveChestEvent(), ChestEventName::Enemy) << floor;
+    }
+    for (int floor : {11, 24, 53}) {
+        main.game().currentFloor = floor;
+        chest().CheckEvent();
+        EXPECT_EQ(chest().SaveChestEvent(), ChestEventName::None) << floor;
+    }
+    const struct {
+        int floor, index;
+    } bands[] = {{1, 0}, {2, 0}, {20, 0}, {21, 1}, {140, 6}, {141, 7}, {179, 7}, {180, 8}};
+    chest().monsterID = {101, 102, 103, 104, 105, 106, 107, 108, 109};
+    for (const auto& c : bands) {
+        main.game().currentFloor = c.floor;
+        EXPECT_EQ(chest().GetEnemy(), 101 + c.index) << c.floor;
+    }
+}
+
+TEST_F(VaultTreasureTest, TheBoardIsAPermutationAndTheZeroPanelPoisonsAtOnce) {
+    Arrive(12);
+    chest().saveChestEvent = static_cast<int>(ChestEventName::Trap);
+    main.game().isActable = true;
+    chest().OpenTreasureChest();
+    main.world.Seconds(3);
+    std::vector<int> sorted = chest().trapPanelList;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, Board());
+    const int zero =
+        static_cast<int>(std::find(chest().trapPanelList.begin(), chest().trapPanelList.end(), 0) -
+                         chest().trapPanelList.begin());
+    const int poisonBefore = main.player().poison;
+    chest().OnClick(zero);
+    EXPECT_TRUE(chest().endGame);
+    EXPECT_EQ(chest().leftoverChance, 0);
+    EXPECT_EQ(chest().chestStatus, 2);
+    EXPECT_EQ(main.player().poison, poisonBefore + 1);
+    // Once ended, further picks change nothing.
+    const int score = chest().trapScore;
+    chest().OnClick(zero == 0 ? 1 : 0);
+    EXPECT_EQ(chest().trapScore, score);
+}
+
+TEST_F(VaultTreasureTest, ASuccessOnTheLastPickIsASuccess) {
+    StartTrap(12, Board());
+    chest().successNumber = 15;
+    chest().leftoverChance = 2;
+    chest().OnClick(7);
+    EXPECT_FALSE(chest().endGame);
+    EXPECT_EQ(chest().successNumber, 8);
+    chest().OnClick(8);  // reaches 15 on the last pick
+    EXPECT_TRUE(chest().endGame);
+    EXPECT_EQ(chest().chestStatus, 0) << "a success is not an explosion";
+}
+
+TEST_F(VaultTreasureTest, TheExplosionNeverKills) {
+    StartTrap(150, Board());
+    chest().successNumber = 30;
+    chest().leftoverChance = 1;
+    main.player().currentHp = 2;
+    chest().OnClick(3);
+    EXPECT_TRUE(chest().endGame);
+    EXPECT_EQ(chest().chestStatus, 3);
+    EXPECT_FLOAT_EQ(main.player().currentHp, 1);
+}
+
+TEST_F(VaultTreasureTest, TheEyeShowsTheTrapWithoutAPickAndTheKeyAddsOnePickOnce) {
+    main.game().AddValuableItem(Treasure::kWitchsEye);
+    main.game().AddValuableItem(Treasure::kKeyOfThieves);
+    main.game().AddValuableItem(Treasure::kKeyOfThieves);
+    std::vector<int> board = Board();
+    std::swap(board[0], board[5]);  // the trap hides under panel 5
+    StartTrap(12, board);
+    chest().UpdateItemQuantityText();
+    const int picks = chest().leftoverChance;
+    chest().UseEye();
+    EXPECT_TRUE(chest().useEye);
+    EXPECT_EQ(chest().panelStatus[5], 1);
+    EXPECT_EQ(chest().trapScore, 0);
+    EXPECT_EQ(chest().leftoverChance, picks);
+    EXPECT_EQ(chest().eyeQuantity, 0);
+    chest().UseKey();
+    chest().UseKey();
+    EXPECT_EQ(chest().leftoverChance, picks + 1);
+    EXPECT_EQ(chest().keyQuantity, 1);
+}
+
+TEST_F(VaultTreasureTest, ARestartResumesTheSameBoardAndAnEndedChestDealsNothingMore) {
+    StartTrap(12, Board());
+    chest().OnClick(4);
+    const std::vector<int> board = chest().trapPanelList;
+    const int picks = chest().leftoverChance;
+    const int missing = chest().successNumber;
+    // The restart: the scene comes back from the save alone.
+    main.world.LoadNow("Main", [](Scene& scene) { BuildMainScene(scene, Settings()); });
+    main.world.Frames(1);
+    main.world.Seconds(3);
+    Treasure& resumed = *main.places().treasure;
+    ASSERT_EQ(main.places().currentPlace, &resumed);
+    EXPECT_EQ(resumed.trapPanelList, board);
+    EXPECT_EQ(resumed.panelStatus[4], 1);
+    EXPECT_EQ(resumed.trapScore, 4);
+    EXPECT_EQ(resumed.leftoverChance, picks);
+    EXPECT_EQ(resumed.successNumber, missing);
+    EXPECT_EQ(resumed.sceneStatus, 2);
+    EXPECT_FALSE(resumed.endGame);
+}
+
+}  // namespace
+}  // namespace bs
