@@ -15,7 +15,8 @@ const MasterData& ContentTables() {
     static const MasterData tables = [] {
         MasterData data;
         if (Engine::HasCurrent()) {
-            for (const std::string& problem : data.Load(Engine::Current().Device().contentFolder)) {
+            for (const std::string& problem :
+                 data.Load(Engine::Current().Device().contentFolder / "tables")) {
                 log::Warning(problem);
             }
         }
