@@ -14,6 +14,7 @@
 #include "character/player_unit.h"
 #include "character/status_manager.h"
 #include "collection/monster_collection.h"
+#include "data/const.h"
 #include "data/data_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -399,9 +400,9 @@ Routine BattleManager::StageFailed() {
     if (BattleSystem* system = BattleSystem::Inst()) {
         system->DisableCommand();
     }
-    // The game over screen belongs to the knights order; until it opens here the run stays at
-    // the dead knight with every command disabled.
-    log::Info("game over");
+    if (over != nullptr) {
+        over->GameOver();
+    }
     co_return;
 }
 
@@ -443,7 +444,8 @@ Routine BattleManager::GoToKnight(bool isNoLostBlood) {
         const KnightsStatus* order = KnightsStatus::Inst();
         const float level =
             order != nullptr ? static_cast<float>(order->currentKnightsLevel) : 1.0f;
-        game->currentBlood = level * 300.0f + (isNoLostBlood ? bloodBefore : 0.0f);
+        game->currentBlood = std::min(level * 300.0f + (isNoLostBlood ? bloodBefore : 0.0f),
+                                      static_cast<float>(Const::Param::MaxBlood));
         game->SetBloodText();
     }
     if (StatusManager* levels = GetScene().Find<StatusManager>()) {
