@@ -230,7 +230,9 @@ TEST(OrderHall, TheFiveCommandsEachDoTheirPart) {
     main.ReadAll();
     main.places().OnClickCommand(2);
     main.ReadAll();
-    EXPECT_NE(main.Message().find("Monsters Recorded: 0 / 6"), std::string::npos) << main.Message();
+    EXPECT_TRUE(MonsterCollection::Inst()->IsOpen());
+    MonsterCollection::Inst()->CloseMonsterCollection();
+    main.ReadAll();
     main.places().OnClickCommand(1);
     main.ReadAll();
     EXPECT_TRUE(main.order().IsReportOpen());

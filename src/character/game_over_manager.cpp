@@ -16,6 +16,8 @@
 #include "shell/language_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/text_manager.h"
+#include "store/ad_manager.h"
+#include "store/add_gem_manager.h"
 #include "tower/place_manager.h"
 
 namespace bs {
@@ -216,10 +218,14 @@ void GameOverManager::RevivalByGem() {
         return;
     }
     if (DialogManager* dialogs = DialogManager::Inst()) {
-        // The gem shop comes with the store; until then the answer only closes the question.
         dialogs->ShowDialogYesNo(
             StringKey::ERROR_NOT_ENOUGH_GEM_AND_BUY,
-            [] { log::Info("gem shop: not available in this build"); }, nullptr);
+            [] {
+                if (AddGemManager* shop = AddGemManager::Inst()) {
+                    shop->Show();
+                }
+            },
+            nullptr);
     }
 }
 
@@ -267,9 +273,12 @@ void GameOverManager::NewChallengeNoLostBlood() {
     dialogs->ShowDialogYesNo(
         StringKey::REWARD_BLOOD_CONTINUE,
         [this] {
-            // The rewarded advert comes with the store; until then none is available.
-            log::Info("rewarded advert: none available in this build");
-            OnResultAd(false);
+            AdManager* adverts = AdManager::Inst();
+            if (adverts == nullptr) {
+                OnResultAd(false);
+                return;
+            }
+            adverts->ShowAd([this](bool watched) { OnResultAd(watched); });
         },
         nullptr);
 }

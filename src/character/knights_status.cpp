@@ -207,18 +207,12 @@ float KnightsStatus::MonsterProgress() const {
 
 int KnightsStatus::MonstersInBook() {
     const MonsterCollection* book = MonsterCollection::Inst();
-    return book != nullptr ? static_cast<int>(book->registeredMonsterList.size()) : 0;
+    return book != nullptr ? static_cast<int>(book->GetNumberOfMonsterCollections()) : 0;
 }
 
 int KnightsStatus::MonstersThatCanBeInBook() {
-    const DataManager* data = DataManager::Inst();
-    if (data == nullptr) {
-        return 0;
-    }
-    const auto& rows = data->enemyDataList();
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& row) {
-        return row.EnemyID < MonsterCollection::EventMonsterFirstId;
-    }));
+    MonsterCollection* book = MonsterCollection::Inst();
+    return book != nullptr ? book->GetMaxMonsterCollections() : 0;
 }
 
 void KnightsStatus::TowerProgressUpdate() {

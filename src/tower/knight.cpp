@@ -2,6 +2,7 @@
 
 #include "battle/battle_tutorial_manager.h"
 #include "character/knights_status.h"
+#include "collection/monster_collection.h"
 #include "run/game_manager.h"
 #include "shell/language_manager.h"
 #include "shell/sound_manager.h"
@@ -142,10 +143,9 @@ void Knight::OnClick_01() {
 }
 
 void Knight::OnClick_02() {
-    // The monster book's pages come with the book; until then the hall tells its count.
-    const std::string count = std::to_string(KnightsStatus::MonstersInBook()) + " / " +
-                              std::to_string(KnightsStatus::MonstersThatCanBeInBook());
-    QueueAndPlay({Text(StringKey::KNIGHT_REGISTERED_MONSTER_NUM) + ": " + count});
+    if (MonsterCollection* book = MonsterCollection::Inst()) {
+        book->OpenMonsterCollection();
+    }
 }
 
 void Knight::OnClick_03() {
