@@ -15,6 +15,7 @@
 #include "shell/language_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/text_manager.h"
+#include "store/add_gem_manager.h"
 #include "tower/place_manager.h"
 
 namespace bs {
@@ -197,8 +198,11 @@ void CyclopsManager::OnClickSelectEquip(ItemButton* button) {
 }
 
 void CyclopsManager::OpenGemStore() {
-    // The gem store comes with the store's AddGemManager; until it is there the player is
-    // told that it is not open yet.
+    if (AddGemManager* store = AddGemManager::Inst()) {
+        store->Show();
+        return;
+    }
+    // A scene without the gem store tells the player that it is not open.
     if (PeddleManager* peddle = PeddleManager::Inst()) {
         peddle->ShowUnderConstruction();
     }

@@ -4,6 +4,7 @@
 #include "character/peddle_manager.h"
 #include "platform/scene.h"
 #include "shell/sound_manager.h"
+#include "store/add_gem_manager.h"
 #include "tower/place_manager.h"
 
 namespace bs {
@@ -57,8 +58,11 @@ void Peddler::OnClick(int id) {
 }
 
 void Peddler::OnClickBuyGem() {
-    // The gem store comes with the store's AddGemManager; until then the player is told that
-    // it is not open yet.
+    if (AddGemManager* store = AddGemManager::Inst()) {
+        store->Show();
+        return;
+    }
+    // A scene without the gem store tells the player that it is not open.
     if (PeddleManager* peddle = PeddleManager::Inst()) {
         peddle->ShowUnderConstruction();
     }
