@@ -648,7 +648,7 @@ void SDM::SaveTreasure(const Treasure& t) {
     SetKeyValue(SaveKey::TreasureTrapDifficulty, t.trapDifficulty);
     SetKeyString(SaveKey::TreasureTrapPanelList, save_codec::EncodeIntList(t.trapPanelList));
     SetKeyString(SaveKey::TreasurePanelStatus, save_codec::EncodeIntList(t.panelStatus));
-    SetKeyValue(SaveKey::TreasureTrapScore, t.score);
+    SetKeyValue(SaveKey::TreasureTrapScore, t.trapScore);
     SetKeyValue(SaveKey::TreasureSuccessNumber, t.successNumber);
     SetKeyValue(SaveKey::TreasureLeftoverChance, t.leftoverChance);
     SetKeyValue(SaveKey::TreasureEyeQuantity, t.eyeQuantity);
@@ -666,7 +666,7 @@ void SDM::LoadTreasure(Treasure& t) {
     t.trapDifficulty = GetKeyValue(SaveKey::TreasureTrapDifficulty, t.trapDifficulty);
     SetIntListData(GetKeyString(SaveKey::TreasureTrapPanelList, ""), t.trapPanelList);
     SetIntListData(GetKeyString(SaveKey::TreasurePanelStatus, ""), t.panelStatus);
-    t.score = GetKeyValue(SaveKey::TreasureTrapScore, t.score);
+    t.trapScore = GetKeyValue(SaveKey::TreasureTrapScore, t.trapScore);
     t.successNumber = GetKeyValue(SaveKey::TreasureSuccessNumber, t.successNumber);
     t.leftoverChance = GetKeyValue(SaveKey::TreasureLeftoverChance, t.leftoverChance);
     t.useEye = GetKeyBool(SaveKey::TreasureUseEye, t.useEye);
