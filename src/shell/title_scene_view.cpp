@@ -12,7 +12,8 @@ constexpr Color kParchment = Color::Hex(0xe8dcc8);
 constexpr Color kDimText = Color::Hex(0x9a8c80);
 constexpr Color kCrimson = Color::Hex(0xb03a2e);
 constexpr Color kButtonFill = Color::Hex(0x120c12, 0.82f);
-constexpr Color kWindowTint = Color::Hex(0x9a8c90);
+constexpr Color kFrameColor = Color::Hex(0x8a6d3b);
+constexpr float kBorder = 3;
 constexpr Color kWindowGround = Color::Hex(0x120c12, 0.96f);
 
 // The menu column: buttons this wide, centred, one every kMenuStep from kMenuTop.
@@ -46,14 +47,20 @@ std::shared_ptr<ui::Button> MenuButton(ui::Element& parent, std::string id, int 
     return button;
 }
 
-// A window: an opaque ground with the frame picture over it, catching taps.
+// A window: an opaque ground with a border, catching taps.
 std::shared_ptr<ui::Panel> Window(ui::Element& parent, std::string id, Rect box) {
     auto ground = parent.Add<ui::Panel>(id, box);
     ground->color = kWindowGround;
     ground->raycastTarget = true;
-    auto frame = ground->Add<ui::Panel>(id + ".frame", Rect{0, 0, box.w, box.h});
-    frame->picture = "Images/UI/Frame";
-    frame->color = kWindowTint;
+    // A thin gold border: a stretched frame picture would swell its corners with the window.
+    const Rect edges[] = {{0, 0, box.w, kBorder},
+                          {0, box.h - kBorder, box.w, kBorder},
+                          {0, 0, kBorder, box.h},
+                          {box.w - kBorder, 0, kBorder, box.h}};
+    for (int i = 0; i < 4; ++i) {
+        auto edge = ground->Add<ui::Panel>(id + ".edge." + std::to_string(i), edges[i]);
+        edge->color = kFrameColor;
+    }
     return ground;
 }
 

@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kSceneName = "Tutorial";
 // Over another scene the tutorial's canvas draws above every other canvas.
 constexpr int kOverlaySortOrder = 1000;
+// The page body's size in the languages that never shrink to fit (Japanese, Chinese, Korean).
+constexpr float kFixedBodySize = 22.0f;
 
 std::string TextOf(StringKey key) {
     const LanguageManager* manager = LanguageManager::Inst();
@@ -87,8 +89,10 @@ void TutorialSceneManager::FillTexts() {
             }
         }
         set(pageTexts_[i].body, body);
-        // Only the languages that may shrink to fit do; the others are sized to fit already.
+        // Only the languages that may shrink to fit do; the others take a size at which the
+        // longest shipped page fits.
         pageTexts_[i].body->bestFit = bestFit;
+        pageTexts_[i].body->style.size = bestFit ? 24.0f : kFixedBodySize;
     }
 }
 

@@ -14,7 +14,9 @@ constexpr Color kParchment = Color::Hex(0xe8dcc8);
 constexpr Color kDimText = Color::Hex(0x9a8c80);
 constexpr Color kHeading = Color::Hex(0xe0b070);
 constexpr Color kButtonFill = Color::Hex(0x120c12, 0.9f);
-constexpr Color kWindowTint = Color::Hex(0x1c161e, 0.97f);
+constexpr Color kWindowGround = Color::Hex(0x120c12, 0.98f);
+constexpr Color kFrameColor = Color::Hex(0x8a6d3b);
+constexpr float kBorder = 3;
 
 constexpr Rect kIndexWindow{40, 100, 640, 1080};
 constexpr Rect kContentsWindow{30, 70, 660, 1140};
@@ -25,6 +27,19 @@ constexpr float kTopicHeight = 70;
 constexpr Rect kStrip{30, 100, 600, 150};
 constexpr float kPictureMax = 128;
 constexpr Rect kBody{36, 272, 588, 700};
+
+// A thin gold border around a window's opaque ground (a stretched frame picture would swell its
+// corners with the window).
+void AddFrame(ui::Panel& window, Rect box) {
+    const Rect edges[] = {{0, 0, box.w, kBorder},
+                          {0, box.h - kBorder, box.w, kBorder},
+                          {0, 0, kBorder, box.h},
+                          {box.w - kBorder, 0, kBorder, box.h}};
+    for (int i = 0; i < 4; ++i) {
+        auto edge = window.Add<ui::Panel>(window.Id() + ".edge." + std::to_string(i), edges[i]);
+        edge->color = kFrameColor;
+    }
+}
 
 std::shared_ptr<ui::Button> WindowButton(ui::Element& parent, std::string id, Rect box,
                                          float size) {
@@ -68,17 +83,17 @@ void TutorialSceneManager::Build() {
     shade->raycastTarget = true;  // nothing below takes a tap while the tutorial is open
 
     panelIndex = canvas->Add<ui::Panel>("tutorial.index", kIndexWindow);
-    panelIndex->picture = "Images/UI/Frame";
-    panelIndex->color = kWindowTint;
+    panelIndex->color = kWindowGround;
     panelIndex->raycastTarget = true;
+    AddFrame(*panelIndex, kIndexWindow);
     textTitleIndex = Heading(*panelIndex, "tutorial.index.title", Rect{20, 26, 600, 60}, 38);
     scrollViewContent =
         panelIndex->Add<ui::Group>("tutorial.topics", Rect{40, kTopicTop, 560, kTopicStep * 10});
 
     panelContents = canvas->Add<ui::Panel>("tutorial.contents", kContentsWindow);
-    panelContents->picture = "Images/UI/Frame";
-    panelContents->color = kWindowTint;
+    panelContents->color = kWindowGround;
     panelContents->raycastTarget = true;
+    AddFrame(*panelContents, kContentsWindow);
 
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         const TutorialPageSettings& settings = pages_[i];
@@ -110,7 +125,7 @@ void TutorialSceneManager::Build() {
         texts.body = page->Add<ui::Text>(id + ".body", kBody);
         texts.body->style.size = 24;
         texts.body->style.wrap = true;
-        texts.body->style.lineSpacing = 1.25f;
+        texts.body->style.lineSpacing = 1.2f;
         texts.body->color = kParchment;
         texts.body->minSize = 16;
         texts.body->maxSize = 26;
