@@ -133,6 +133,8 @@ void TowerRoka1::MoveEvent() {
     Manager().NoteEvent(std::string("walk ") + std::string(OutSideEventNameText(moveEvents.Event)));
     switch (moveEvents.Event) {
         case OutSideEventName::Enemy:
+            // The knight stays in the second corridor after the battle: its commands are shown.
+            Manager().towerRoka2->UpdateText();
             corridor::StartBattle(corridor::OrdinaryEnemyNumber(floor), false, 2, false);
             break;
         case OutSideEventName::BloodShadow:

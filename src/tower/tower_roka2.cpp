@@ -67,6 +67,8 @@ void TowerRoka2::MoveEvent() {
     switch (moveEvents.Event) {
         case OutSideEventName::Enemy:
             SetBackgroundImage(BG::TowerRoka1);
+            // The knight stays in the first corridor after the battle: its commands are shown.
+            Manager().towerRoka1->UpdateText();
             corridor::StartBattle(corridor::OrdinaryEnemyNumber(floor), false, 1, false);
             break;
         case OutSideEventName::BloodShadow:
