@@ -83,7 +83,8 @@ TEST(RunStartUp, ABrandNewGameStartsWithTheTableOfValues) {
 
     EXPECT_FLOAT_EQ(game.currentBlood, 300);
     EXPECT_EQ(game.currentGem, 100);
-    EXPECT_TRUE(game.isNewGame);
+    // The knights' hall opened with the nine lines of a new game, which use the flag up.
+    EXPECT_FALSE(game.isNewGame);
     EXPECT_TRUE(game.isNewBattleTutorial);
     EXPECT_FALSE(game.isNewCharacter);  // CreateNewCharacter set it; the stored default wins
     EXPECT_FALSE(game.isDeadman);
@@ -286,7 +287,7 @@ TEST(RunGameManager, AcceptedCommandLocksSavesAndReachesThePlace) {
     // A press while locked is refused.
     main.world.engine().Press("place.command.4");
     EXPECT_EQ(main.currentPlaceType(), PT::Storage);
-    main.world.Seconds(1);
+    main.ReadOpening();  // the warehouse keeper's greeting
     ASSERT_TRUE(main.world.engine().Press("place.command.4", &reason)) << reason;
     EXPECT_EQ(main.currentPlaceType(), PT::Knight);
 }

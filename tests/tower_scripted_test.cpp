@@ -77,7 +77,25 @@ class TowerScriptedTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::filesystem::path folder = test::MakeTempFolder("bloodspire-tower");
     const std::string toTheTower =
-        "idle\nclick title.start\nidle\ndump\nexpect ^place: Knight$\n"
+        "idle\nclick title.start\nidle\n"
+        // The opening story of the first start: one tap a page.
+        "click title.story.skip\nidle\nclick title.story.skip\nidle\n"
+        "click title.story.skip\nidle\nclick title.story.skip\nidle\n"
+        "dump\nexpect ^place: Knight$\n"
+        // The knights' hall of a new game: its opening lines, read one tap each, and the
+        // battle tutorial it offers, declined.
+        "tap\nidle\n"
+        "tap\nidle\n"
+        "tap\nidle\n"
+        "tap\nidle\n"
+        "tap\nidle\n"
+        "tap\nidle\n"
+        "tap\nidle\n"
+        "tap\nidle\n"
+        "tap\nidle\n"
+        "tap\nidle\n"
+        "tap\nidle\nclick tutorial.confirm.no\nidle\n"
+        "tap\nidle\n"
         "press 4\nidle\ndump\nexpect ^place: BaseCamp$\n"
         "press 4\nidle\ndump\nexpect ^place: TowerRoka1$\nexpect ^floor: 2$\n";
 };

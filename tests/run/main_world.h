@@ -11,6 +11,7 @@
 #include "run/game_manager.h"
 #include "run/main_scene.h"
 #include "run/save_data_manager.h"
+#include "shell/text_manager.h"
 #include "support/headless_world.h"
 #include "tower/place_manager.h"
 
@@ -54,10 +55,26 @@ inline MainSceneSettings TinySettings() {
 
 class MainWorld {
   public:
-    // Loads "Main" (creation work) and steps its first frame (the start-up hooks).
-    void Start(const MainSceneSettings& settings = TinySettings()) {
+    // Loads "Main" (creation work) and steps its first frame (the start-up hooks). With
+    // `readOpening`, the lines the first place opens with are then read to the end (the knights'
+    // hall of a new game waits for a tap between its lines).
+    void Start(const MainSceneSettings& settings = TinySettings(), bool readOpening = true) {
         world.LoadNow("Main", [settings](Scene& scene) { BuildMainScene(scene, settings); });
         world.Frames(1);
+        if (readOpening) {
+            ReadOpening();
+        }
+    }
+    // Taps the message window until its queue has been read (at most 30 taps).
+    void ReadOpening() {
+        TextManager* messages = TextManager::Inst();
+        for (int tap = 0; tap < 30 && messages != nullptr && !messages->endTextQueue; ++tap) {
+            world.Seconds(3);
+            if (!messages->endTextQueue) {
+                world.engine().Press("message.window");
+            }
+        }
+        world.Seconds(1);
     }
     // Loads "Main" without stepping a frame: only the creation work has run.
     void Create(const MainSceneSettings& settings = TinySettings()) {
