@@ -94,6 +94,30 @@ TEST(TitleSettings, EachFaultIsOneLineAndLeavesAUsableValue) {
     EXPECT_EQ(problems.size(), 1u);
 }
 
+// tests/data/title/title_section.json is the "title" section as it goes into the content's
+// settings file: it reads without a fault and gives what the loader gives when the file is silent.
+TEST(TitleSettings, TheSectionForTheSettingsFileMatchesTheDefaults) {
+    std::vector<std::string> problems;
+    const TitleSettings read = LoadTitleSettings(
+        std::filesystem::path(BLOODSPIRE_TEST_DATA_DIR) / "title" / "title_section.json", problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    const TitleSettings defaults;
+    EXPECT_FLOAT_EQ(read.intervalWaitTitle, defaults.intervalWaitTitle);
+    EXPECT_FLOAT_EQ(read.intervalShowTitle, defaults.intervalShowTitle);
+    EXPECT_FLOAT_EQ(read.intervalWaitBrand, defaults.intervalWaitBrand);
+    EXPECT_FLOAT_EQ(read.intervalShowBrand, defaults.intervalShowBrand);
+    EXPECT_FLOAT_EQ(read.intervalStartStoryFade, defaults.intervalStartStoryFade);
+    EXPECT_FLOAT_EQ(read.intervalStoryFade, defaults.intervalStoryFade);
+    EXPECT_EQ(read.privacyPolicyURL, defaults.privacyPolicyURL);
+    EXPECT_EQ(read.listStoryTextKey, defaults.listStoryTextKey);
+    ASSERT_EQ(read.tutorialPages.size(), defaults.tutorialPages.size());
+    for (std::size_t i = 0; i < read.tutorialPages.size(); ++i) {
+        EXPECT_EQ(read.tutorialPages[i].title, defaults.tutorialPages[i].title) << i;
+        EXPECT_EQ(read.tutorialPages[i].pictures, defaults.tutorialPages[i].pictures) << i;
+        EXPECT_EQ(read.tutorialPages[i].paragraphs, defaults.tutorialPages[i].paragraphs) << i;
+    }
+}
+
 // The shipped values name texts that exist in every language and pictures the generator makes.
 TEST(TitleSettings, TheShippedPagesNameTextsAndPicturesThatExist) {
     std::vector<std::string> problems;
