@@ -245,3 +245,27 @@ TEST(OrderDeathOutsideBattle, PetrificationAndTheCurseOpenTheGameOverOverThePlac
 
 }  // namespace
 }  // namespace bs
+
+namespace bs {
+namespace {
+
+TEST(OrderGameOverRestart, AKillOnTheGameOverScreenRestartsOnIt) {
+    test::OrderWorld main;
+    main.Start();
+    main.game().currentBlood = 50;
+    ASSERT_TRUE(main.DieInBattle());
+    ASSERT_TRUE(main.over().continueUI->active);
+    // Nothing more is saved: the next start reads what the game over wrote.
+    main.Start();
+    main.Settle();
+    EXPECT_TRUE(main.over().isGameOver);
+    EXPECT_TRUE(main.over().continueUI->active);
+    EXPECT_FLOAT_EQ(main.player().currentHp, 0);
+    EXPECT_FLOAT_EQ(main.game().currentBlood, 50);
+    ASSERT_TRUE(main.Choose(0));
+    EXPECT_FLOAT_EQ(main.player().currentHp, 5);
+    EXPECT_TRUE(main.battle().inCombat);
+}
+
+}  // namespace
+}  // namespace bs
