@@ -14,7 +14,7 @@ struct TutorialWorld : TitleWorld {
         world.Frames(1);
         tutorial = TutorialSceneManager::Inst();
     }
-    std::string Shown() { return world.engine().CollectState().Value("tutorial"); }
+    std::string Shown() { return world.engine().CollectState().Value("tutorial.scene"); }
     TutorialSceneManager* tutorial = nullptr;
 };
 
@@ -105,7 +105,7 @@ TEST(TutorialScene, WithoutPagesPrevAndNextDoNothing) {
     tutorial->OnClickNext();
     tutorial->OnClickPrev();
     EXPECT_EQ(tutorial->pageIndex, 0);
-    EXPECT_EQ(w.world.engine().CollectState().Value("tutorial"), "page -");
+    EXPECT_EQ(w.world.engine().CollectState().Value("tutorial.scene"), "page -");
 }
 
 }  // namespace

@@ -161,13 +161,14 @@ bool TutorialSceneManager::IsIndexShown() const {
     return panelIndex->active;
 }
 
+// "tutorial.scene": the battle tutorial reports its own "tutorial" line.
 void TutorialSceneManager::ReportState(StateBlock& block) const {
     if (IsIndexShown()) {
-        block.Add("tutorial", "index");
+        block.Add("tutorial.scene", "index");
         return;
     }
     if (panelPages.empty()) {
-        block.Add("tutorial", "page -");
+        block.Add("tutorial.scene", "page -");
         return;
     }
     std::string value =
@@ -175,7 +176,7 @@ void TutorialSceneManager::ReportState(StateBlock& block) const {
     if (pageIndex >= 0 && pageIndex < static_cast<int>(pageTexts_.size())) {
         value += " | " + pageTexts_[pageIndex].heading->GetText();
     }
-    block.Add("tutorial", value);
+    block.Add("tutorial.scene", value);
 }
 
 void BuildTutorialScene(Scene& scene, const TitleSettings& settings, const MasterData* data) {
