@@ -14,17 +14,23 @@
 #include "shell/text_manager.h"
 #include "shell/transition_panel.h"
 #include "tower/base_camp.h"
+#include "tower/blacksmith.h"
 #include "tower/blood_shadow.h"
+#include "tower/cyclops.h"
 #include "tower/evil_statue.h"
 #include "tower/goddess_statue.h"
 #include "tower/hunter.h"
 #include "tower/indoor_place.h"
 #include "tower/knight.h"
+#include "tower/merchant.h"
 #include "tower/observer.h"
+#include "tower/peddler.h"
 #include "tower/rest.h"
 #include "tower/stand_in_place.h"
+#include "tower/storage_man.h"
 #include "tower/tower_roka1.h"
 #include "tower/tower_roka2.h"
+#include "tower/traders_settings.h"
 #include "tower/treasure.h"
 #include "tower/warp_stone.h"
 
@@ -66,6 +72,7 @@ void PlaceManager::SingletonAwake() {
 }
 
 void PlaceManager::BuildPlaces() {
+    const TradersSettings traders = ShippedTradersSettings();
     auto make = [this](PT type, auto place) {
         auto* raw = place.get();
         raw->fadeTime = settings_->fadeTime;
@@ -91,28 +98,23 @@ void PlaceManager::BuildPlaces() {
     goddessStatue = make(PT::GoddesStatue, std::make_unique<GoddessStatue>(*this, rooms_));
     bloodShadow = make(PT::BloodShadow, std::make_unique<BloodShadow>(*this, rooms_));
     hunter = make(PT::Hunter, std::make_unique<Hunter>(*this, rooms_));
-    merchant =
-        standIn(PT::Merchant, StringKey::NPCNAME_ROOM, "Merchant", BG::TowerRoom, true, leaveRoom);
+    merchant = make(PT::Merchant, std::make_unique<Merchant>(*this, traders));
     priest = make(PT::Priest, std::make_unique<Rest>(*this, rooms_));
     warpStone = make(PT::WarpStone, std::make_unique<WarpStone>(*this, settings_->warpFloors));
     treasure = make(PT::Treasure, std::make_unique<Treasure>(*this));
     observer = make(PT::Observer, std::make_unique<Observer>(*this));
     baseCamp = make(PT::BaseCamp, std::make_unique<BaseCamp>(*this));
     knight = make(PT::Knight, std::make_unique<Knight>(*this));
-    storageMan = standIn(PT::Storage, StringKey::KNIGHT_SELECT_1, "WarehouseKeeper", BG::BaseCamp,
-                         false, toCamp(PT::Knight));
+    storageMan = make(PT::Storage, std::make_unique<StorageMan>(*this));
     lastBossBefore = standIn(PT::LastBossBefore, StringKey::NPCNAME_ROOM, "LastBoss", BG::TowerRoom,
                              true, leaveRoom);
     lastBossAfter = standIn(PT::LastBossAfter, StringKey::NPCNAME_ROOM, "LastBoss", BG::TowerRoom,
                             true, {{4, StringKey::SELECT_LEAVE, Exit::Faded, Type(PT::BaseCamp)}});
     endingKnight = standIn(PT::EndingKnight, StringKey::NPCNAME_KNIGHT, "EndingKnight",
                            BG::BaseCamp, false, toCamp(PT::Knight));
-    cyclops =
-        standIn(PT::Cyclops, StringKey::NPCNAME_ROOM, "Cyclops", BG::TowerRoom, true, leaveRoom);
-    blacksmith = standIn(PT::Blacksmith, StringKey::CAMP_SELECT_3, "Blacksmith", BG::BaseCamp,
-                         false, toCamp(PT::BaseCamp));
-    peddler = standIn(PT::Peddler, StringKey::CAMP_SELECT_4, "Peddler", BG::BaseCamp, false,
-                      toCamp(PT::BaseCamp));
+    cyclops = make(PT::Cyclops, std::make_unique<Cyclops>(*this, traders));
+    blacksmith = make(PT::Blacksmith, std::make_unique<Blacksmith>(*this, traders));
+    peddler = make(PT::Peddler, std::make_unique<Peddler>(*this, traders));
 }
 
 void PlaceManager::Init() {

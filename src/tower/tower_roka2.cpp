@@ -4,6 +4,7 @@
 #include "shell/sound_manager.h"
 #include "shell/text_manager.h"
 #include "shell/transition_panel.h"
+#include "store/review_manager.h"
 #include "tower/corridor_rolls.h"
 #include "tower/place_manager.h"
 #include "tower/tower_roka1.h"
@@ -101,7 +102,9 @@ Routine TowerRoka2::ErGoUp() {
     SetBackgroundImage(BG::TowerRoka1);
     Manager().outsideView().SetPosition();
     MoveEvent();
-    // The review prompt above floor 30 comes with the store.
+    if (Game().currentFloor > 30) {
+        ReviewManager::ShowReview();
+    }
     co_return;
 }
 
