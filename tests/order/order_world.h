@@ -23,7 +23,11 @@ class OrderWorld : public BattleWorld {
         if (!tutorial) {
             SaveDataManager::SetKeyBool(SaveKey::IsNewBattleTutorial, false);
         }
-        const MainSceneSettings settings = BattleSettingsForTests();
+        MainSceneSettings settings = BattleSettingsForTests();
+        // The tutorial's own enemy and blade.
+        (*settings.csvTables)["Entity_EquipList"] += "5010,Falchion,1,5,1\n";
+        (*settings.csvTables)["Entity_EnemyData"] +=
+            "700,monster_700,Husk,1,0,240,14,0,0,20,0,0,0,0,0,0,0,0,0,0,0,0\n";
         world.LoadNow("Main", [settings](Scene& scene) {
             BuildMainScene(scene, settings);
             if (BattleTutorialManager::Inst() == nullptr) {
