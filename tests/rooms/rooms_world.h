@@ -47,8 +47,13 @@ class RoomsWorld : public BattleWorld {
         MainWorld::Start(RoomsSettingsForTests());
         world.Seconds(2);
         // A new game opens in the knights' hall with words that wait for taps.
-        for (int i = 0; i < 20 && !TextManager::Inst()->endTextQueue; ++i) {
-            world.engine().Press("message.window");
+        // It then offers the battle tutorial, which is declined.
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 20 && !TextManager::Inst()->endTextQueue; ++i) {
+                world.engine().Press("message.window");
+                world.Seconds(1);
+            }
+            world.engine().Press("tutorial.confirm.no");
             world.Seconds(1);
         }
     }
