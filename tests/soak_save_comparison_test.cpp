@@ -34,6 +34,17 @@ PrefsTable KnightOnFloor57() {
         {"ItemListValuable", std::string("61,62")},
         {"ItemListMaterial01", std::string("1:2,2:0,3:5")},
         {"ItemListMaterial02", std::string("9:1")},
+        {"StorageEquipList", std::string("0;1010:0,9010:2")},
+        {"StorageDeadChrEquipList", std::string("0;12@1010:0|7@")},
+        {"StorageExpandLevel", std::int32_t{1}},
+        {"KnightStatusCurrentKnightsLevel", std::int32_t{3}},
+        {"KnightStatusCurrentKnightsExp", 204.5f},
+        {"KnightStatusLevelOfContribution", std::int32_t{150}},
+        {"KnightStatusTowerProgress", std::int32_t{57}},
+        {"KnightStatusDeathCount", std::int32_t{2}},
+        {"KnightStatusRestartCount", std::int32_t{1}},
+        {"KnightStatusTotalGetBlood", 1320.0f},
+        {"KnightStatusCurrentGetExp", 10.0f},
         {"IsNewGame", false},
         {"InRoom", false},
         {"IsNewBattleTutorial", false},
@@ -52,6 +63,9 @@ const char* const kKnightShown =
     "worn: -,12010:1,-,-,-,-,-,-\n"
     "valuables: 61,62\n"
     "materials: 1x2,3x5,9x1\n"
+    "warehouse: 2/40 | pages 2 | fallen 2\n"
+    "order: level 3 | exp 204/900 | contribution 150 | floor 57 | deaths 2 | restarts 1 | "
+    "blood 1320 | unreported 10\n"
     "flags: none\n"
     "hp: 80/120\n"
     "morale: 4\n"
@@ -124,6 +138,22 @@ TEST(SoakSaveComparison, EveryField) {
         {"materials in any order", {}, {{"materials", "materials: 9x1,3x5,1x2"}}, {}},
         {"a material count", {{"ItemListMaterial02", std::string("9:2")}}, {}, {"materials"}},
         {"a material used up", {{"ItemListMaterial01", std::string("1:2,3:0")}}, {}, {"materials"}},
+        {"a piece left the warehouse",
+         {},
+         {{"warehouse", "warehouse: 1/40 | pages 2 | fallen 2"}},
+         {"warehouse"}},
+        {"a page lost", {{"StorageExpandLevel", std::int32_t{0}}}, {}, {"warehouse"}},
+        {"a fallen knight's relics lost",
+         {{"StorageDeadChrEquipList", std::string("0;12@1010:0")}},
+         {},
+         {"warehouse"}},
+        {"the order's experience", {{"KnightStatusCurrentKnightsExp", 300.0f}}, {}, {"order"}},
+        {"the order's deaths",
+         {},
+         {{"order",
+           "order: level 3 | exp 204/900 | contribution 150 | floor 57 | deaths 3 | restarts 1 | "
+           "blood 1320 | unreported 10"}},
+         {"order"}},
         {"a flag", {{"InRoom", true}}, {}, {"flags"}},
         {"flags the comparison does not know", {}, {{"flags", "flags: somethingNew"}}, {}},
         {"flags set", {{"IsNewGame", true}}, {{"flags", "flags: newGame"}}, {}},

@@ -310,6 +310,62 @@ TextPair CompareEnemy(const SavedValues& save, const ObservedState& state) {
     return Pair(saved, std::string(savedHealth ? *line : line->substr(0, bar)));
 }
 
+// A shown value with the "/N" after its first number taken out ("0/20 | pages 1" is "0 | pages
+// 1"): the part the game works out from the rest rather than saves.
+std::string WithoutDerived(std::string text, std::string_view after) {
+    const std::size_t at = text.find(after);
+    if (at == std::string::npos) {
+        return text;
+    }
+    const std::size_t slash = text.find('/', at + after.size());
+    const std::size_t bar = text.find(" | ", at + after.size());
+    if (slash != std::string::npos && (bar == std::string::npos || slash < bar)) {
+        text.erase(slash, (bar == std::string::npos ? text.size() : bar) - slash);
+    }
+    return text;
+}
+
+// "level L | exp E/NEXT | contribution C | floor F | deaths D | restarts R | blood B |
+// unreported U": the knights order, which outlives every knight; the next level's experience
+// follows from the level.
+TextPair CompareOrder(const SavedValues& save, const ObservedState& state) {
+    const auto shown = state.Value("order");
+    const auto level = save.Int(SaveKey::KnightStatusCurrentKnightsLevel);
+    const auto exp = save.Float(SaveKey::KnightStatusCurrentKnightsExp);
+    const auto contribution = save.Int(SaveKey::KnightStatusLevelOfContribution);
+    const auto floor = save.Int(SaveKey::KnightStatusTowerProgress);
+    const auto deaths = save.Int(SaveKey::KnightStatusDeathCount);
+    const auto restarts = save.Int(SaveKey::KnightStatusRestartCount);
+    const auto blood = save.Float(SaveKey::KnightStatusTotalGetBlood);
+    const auto unreported = save.Float(SaveKey::KnightStatusCurrentGetExp);
+    if (!shown || !level || !exp || !contribution || !floor || !deaths || !restarts || !blood ||
+        !unreported) {
+        return std::nullopt;
+    }
+    const std::string saved = "level " + std::to_string(*level) + " | exp " + Truncated(*exp) +
+                              " | contribution " + std::to_string(*contribution) + " | floor " +
+                              std::to_string(*floor) + " | deaths " + std::to_string(*deaths) +
+                              " | restarts " + std::to_string(*restarts) + " | blood " +
+                              Truncated(*blood) + " | unreported " + Truncated(*unreported);
+    return Pair(saved, WithoutDerived(std::string(*shown), "exp "));
+}
+
+// "STORED/CAPACITY | pages P | fallen F": the warehouse's pieces, its pages and the fallen
+// knights whose relics it keeps; the capacity follows from the pages.
+TextPair CompareWarehouse(const SavedValues& save, const ObservedState& state) {
+    const auto shown = state.Value("warehouse");
+    const auto stored = save.Text(SaveKey::StorageEquipList);
+    const auto relics = save.Text(SaveKey::StorageDeadChrEquipList);
+    const auto expand = save.Int(SaveKey::StorageExpandLevel);
+    if (!shown || !stored || !relics || !expand) {
+        return std::nullopt;
+    }
+    const std::string saved = std::to_string(save_codec::DecodeStorageEquipList(*stored).size()) +
+                              " | pages " + std::to_string(*expand + 1) + " | fallen " +
+                              std::to_string(save_codec::DecodeRelicList(*relics).size());
+    return Pair(saved, WithoutDerived(std::string(*shown), ""));
+}
+
 // Only a battle in progress shows its gauge and turn, and only one saved in progress has them.
 bool InSavedBattle(const SavedValues& save, const ObservedState& state) {
     return save.Bool(SaveKey::BattleInCombat).value_or(false) && state.Has("gauge");
@@ -382,25 +438,17 @@ struct ComparedField {
     TextPair (*compare)(const SavedValues&, const ObservedState&);
 };
 
-constexpr std::array<ComparedField, 18> kFields = {{
-    {"place", ComparePlace},
-    {"floor", CompareFloor},
-    {"blood", CompareBlood},
-    {"gems", CompareGems},
-    {"hp", CompareHealth},
-    {"morale", CompareMorale},
-    {"statuses", CompareStatuses},
-    {"stats", CompareStats},
-    {"knight", CompareKnight},
-    {"items", CompareItems},
-    {"equipment", CompareEquipment},
-    {"worn", CompareWorn},
-    {"valuables", CompareValuables},
-    {"materials", CompareMaterials},
-    {"flags", CompareFlags},
-    {"enemy", CompareEnemy},
-    {"gauge", CompareGauge},
-    {"turn", CompareTurn},
+constexpr std::array<ComparedField, 20> kFields = {{
+    {"place", ComparePlace},         {"floor", CompareFloor},
+    {"blood", CompareBlood},         {"gems", CompareGems},
+    {"hp", CompareHealth},           {"morale", CompareMorale},
+    {"statuses", CompareStatuses},   {"stats", CompareStats},
+    {"knight", CompareKnight},       {"items", CompareItems},
+    {"equipment", CompareEquipment}, {"worn", CompareWorn},
+    {"valuables", CompareValuables}, {"materials", CompareMaterials},
+    {"warehouse", CompareWarehouse}, {"order", CompareOrder},
+    {"flags", CompareFlags},         {"enemy", CompareEnemy},
+    {"gauge", CompareGauge},         {"turn", CompareTurn},
 }};
 
 constexpr std::array<std::string_view, kFields.size()> kFieldNames = [] {

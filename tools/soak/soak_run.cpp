@@ -20,6 +20,10 @@ constexpr std::size_t kKeptErrorLines = 80;
 // Kills land this many times as often in battle, with a dialog or a menu open, which a random
 // player reaches less often than a place.
 constexpr double kRareSituationBoost = 4.0;
+// And a quarter as often on the title, where nothing of the run is in play yet: the title's many
+// screens would otherwise take a third of the kills, and every such restart starts on the title
+// again, before any comparison with the save.
+constexpr double kTitleDamping = 0.25;
 constexpr double kMidPressShare = 0.5;
 // A mid-press kill steps up to this many frames after the press (1.5 s: a fade, a save, the
 // first words of a text typing out).
@@ -202,6 +206,8 @@ void SoakRun::Step() {
     double chance = killsLeft > 0 ? static_cast<double>(killsLeft) / pressesLeft : 0.0;
     if (IsRare(situation)) {
         chance *= kRareSituationBoost;
+    } else if (situation == Situation::Title) {
+        chance *= kTitleDamping;
     }
     std::optional<KillMoment> kill;
     if (random_.Chance(chance)) {
