@@ -1,9 +1,11 @@
 #include "run/main_scene.h"
 
 #include "battle/battle_manager.h"
+#include "character/cyclops_manager.h"
 #include "character/game_over_manager.h"
 #include "character/item_manager.h"
 #include "character/knights_status.h"
+#include "character/peddle_manager.h"
 #include "character/player_unit.h"
 #include "character/status_manager.h"
 #include "character/storage_manager.h"
@@ -65,6 +67,9 @@ void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
     scene.Create<DialogManager>();
     // The item manager makes the menus as it is created.
     scene.Create<ItemManager>();
+    // The traders' rules hook into the item manager and the menus, so they come after both.
+    scene.Create<PeddleManager>();
+    scene.Create<CyclopsManager>();
     scene.Create<StorageManager>();
     scene.Create<KnightsStatus>();
     scene.Create<GameOverManager>();
