@@ -107,26 +107,26 @@ void BattleCommandManager::BuildView(ui::Element& parent) {
         command.otherButton = i >= kEscape;
         const float x = i < 4 ? 20.0f + static_cast<float>(i % 2) * 340.0f
                               : 20.0f + static_cast<float>(i - 4) * 227.0f;
-        const float y = i < 4 ? static_cast<float>(i / 2) * 96.0f : 200.0f;
+        const float y = i < 4 ? static_cast<float>(i / 2) * 78.0f : 156.0f;
         const float w = i < 4 ? 320.0f : 212.0f;
         command.button =
-            parent.Add<ui::Button>("battle.command." + std::to_string(i), Rect{x, y, w, 84});
+            parent.Add<ui::Button>("battle.command." + std::to_string(i), Rect{x, y, w, 70});
         command.button->Label().style.size = 26;
         command.button->Label().color = Color::Hex(0xe8dcc8);
         if (i >= kEscape) {
             command.button->SetLabel(kFixedLabels[i - kEscape]);
         }
         command.skillIcon = command.button->Add<ui::Image>(
-            "battle.command." + std::to_string(i) + ".icon", Rect{8, 14, 56, 56});
+            "battle.command." + std::to_string(i) + ".icon", Rect{8, 9, 52, 52});
         command.skillIcon->SetActive(false);
         command.skillCostImg = command.button->Add<ui::Image>(
-            "battle.command." + std::to_string(i) + ".cost", Rect{w - 48, 22, 40, 40});
+            "battle.command." + std::to_string(i) + ".cost", Rect{w - 48, 15, 40, 40});
         command.skillCostImg->SetActive(false);
         command.skillName = command.button->Add<ui::Text>(
-            "battle.command." + std::to_string(i) + ".name", Rect{70, 0, w - 120, 84});
+            "battle.command." + std::to_string(i) + ".name", Rect{70, 0, w - 120, 70});
         command.skillName->SetActive(false);
         command.greyout_Img = command.button->Add<ui::Panel>(
-            "battle.command." + std::to_string(i) + ".grey", Rect{0, 0, w, 84});
+            "battle.command." + std::to_string(i) + ".grey", Rect{0, 0, w, 70});
         command.greyout_Img->color = Color::Black().WithAlpha(0.5f);
         command.button->onClick = [this, i] { OnClickCommand(i); };
         command.DisableButton();
@@ -149,6 +149,11 @@ void BattleCommandManager::BattleCommandInit() {
         BattleCommand& command = battleCommandList[static_cast<std::size_t>(i)];
         command.skillData = actions[static_cast<std::size_t>(i)];
         command.SkillInit();
+    }
+    // In the current language; the text table has no flee or guard label yet.
+    if (battleCommandList[kTurnEnd].button) {
+        battleCommandList[kTurnEnd].button->SetLabel(
+            BattleText::Get(StringKey::BATTLE_COMMAND_BUTTON_TURNEND));
     }
     if (currentCommand != nullptr) {
         currentCommand->flashing.Stop();

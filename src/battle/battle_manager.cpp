@@ -87,7 +87,7 @@ void BattleManager::SingletonAwake() {
     EffectAnimation& effects = scene.Create<EffectAnimation>();
     effects.frameSeconds = settings.effectFrameSeconds;
     // The description window lies over the picture, under the commands.
-    auto desc = battleScene->Add<ui::Panel>("battle.desc", Rect{40, 380, 640, 220});
+    auto desc = battleScene->Add<ui::Panel>("battle.desc", Rect{40, 170, 640, 220});
     desc->picture = "Images/UI/Frame";
     desc->color = Color::Hex(0x140f14, 0.92f);
     system.descWindow = desc;
@@ -103,36 +103,47 @@ void BattleManager::SingletonAwake() {
     desc->SetActive(false);
 }
 
+void BattleManager::Update(double) {
+    if (!IsRegisteredInstance() || player == nullptr || !knightHpBar) {
+        return;
+    }
+    const float shown =
+        player->maxHp > 0 ? std::clamp(player->currentHp / player->maxHp, 0.0f, 1.0f) : 0.0f;
+    knightHpBar->rect.w = 260.0f * shown;
+    knightHpText->SetText("HP " + BattleText::Number(player->currentHp) + "/" +
+                          BattleText::Number(player->maxHp));
+}
+
 void BattleManager::BuildView() {
     ui::Canvas& canvas = GetScene().Canvas();
     battleScene = canvas.Add<ui::Panel>("battle.screen", Rect{0, 96, 720, 764});
     battleScene->color = Color::Hex(0x0c0a0e);
     battleScene->raycastTarget = true;  // the place beneath takes no presses in battle
-    backgroundImg = battleScene->Add<ui::Image>("battle.background", Rect{0, 0, 720, 520});
+    backgroundImg = battleScene->Add<ui::Image>("battle.background", Rect{0, 0, 720, 464});
     backgroundImg->picture = "Images/BG/TowerRoka1";
 
-    auto group = battleScene->Add<ui::Group>("battle.enemy", Rect{0, 0, 720, 520});
+    auto group = battleScene->Add<ui::Group>("battle.enemy", Rect{0, 0, 720, 464});
     enemy.group = group;
-    enemy.image = group->Add<ui::Image>("battle.enemy.image", Rect{240, 180, 240, 240});
-    enemyImageTransform = group->Add<ui::Panel>("battle.effects", Rect{160, 100, 400, 400});
+    enemy.image = group->Add<ui::Image>("battle.enemy.image", Rect{288, 140, 144, 144});
+    enemyImageTransform = group->Add<ui::Panel>("battle.effects", Rect{160, 12, 400, 400});
     enemyImageTransform->color = Color::Black().WithAlpha(0.0f);
-    auto hpBack = group->Add<ui::Panel>("battle.enemy.hpBack", Rect{160, 440, 400, 16});
+    auto hpBack = group->Add<ui::Panel>("battle.enemy.hpBack", Rect{160, 376, 400, 16});
     hpBack->picture = "Images/UI/GaugeHpBack";
-    enemy.hpBar = group->Add<ui::Panel>("battle.enemy.hp", Rect{160, 440, 400, 16});
+    enemy.hpBar = group->Add<ui::Panel>("battle.enemy.hp", Rect{160, 376, 400, 16});
     enemy.hpBar->picture = "Images/UI/GaugeHp";
-    enemy.hpText = group->Add<ui::Text>("battle.enemy.hpText", Rect{160, 460, 400, 36});
+    enemy.hpText = group->Add<ui::Text>("battle.enemy.hpText", Rect{160, 396, 400, 36});
     enemy.hpText->style.size = 24;
-    enemy.debuffDefIcon = group->Add<ui::Panel>("battle.enemy.break", Rect{580, 430, 120, 40});
+    enemy.debuffDefIcon = group->Add<ui::Panel>("battle.enemy.break", Rect{580, 366, 120, 40});
     enemy.debuffDefIcon->picture = "Images/UI/Buff/DefDown";
     enemy.textDebuffDef =
         enemy.debuffDefIcon->Add<ui::Text>("battle.enemy.breakText", Rect{40, 0, 80, 40});
     enemy.debuffDefIcon->SetActive(false);
-    enemyAI.waitTurnText = group->Add<ui::Text>("battle.enemy.charge", Rect{20, 430, 140, 36});
-    enemyAI.stunText = group->Add<ui::Text>("battle.enemy.stun", Rect{20, 470, 140, 36});
+    enemyAI.waitTurnText = group->Add<ui::Text>("battle.enemy.charge", Rect{20, 366, 140, 36});
+    enemyAI.stunText = group->Add<ui::Text>("battle.enemy.stun", Rect{20, 406, 140, 36});
     enemyAI.waitTurnText->SetActive(false);
     enemyAI.stunText->SetActive(false);
 
-    auto digits = group->Add<ui::Panel>("battle.damage", Rect{160, 0, 400, 64});
+    auto digits = group->Add<ui::Panel>("battle.damage", Rect{160, 96, 400, 64});
     digits->color = Color::Black().WithAlpha(0.0f);
     damageText.parentTransform = digits;
     damageText.enemyImage = enemy.image;
@@ -145,7 +156,7 @@ void BattleManager::BuildView() {
     enemyBlink.img_Target = enemy.image;
     enemyBlink.time = settings.enemyBlinkTime;
 
-    auto gauge = battleScene->Add<ui::Panel>("battle.gauge", Rect{0, 526, 720, 44});
+    auto gauge = battleScene->Add<ui::Panel>("battle.gauge", Rect{0, 468, 720, 44});
     gauge->color = Color::Black().WithAlpha(0.0f);
     auto frame = gauge->Add<ui::Image>("battle.gauge.frame", Rect{20, 6, 372, 32});
     frame->picture = "Images/UI/GaugeFrame";
@@ -158,7 +169,18 @@ void BattleManager::BuildView() {
     actionGauge.point_Text = gauge->Add<ui::Text>("battle.gauge.text", Rect{450, 2, 120, 40});
     actionGauge.count_Text = gauge->Add<ui::Text>("battle.gauge.count", Rect{580, 2, 120, 40});
 
-    battleCommand = battleScene->Add<ui::Panel>("battle.commands", Rect{0, 576, 720, 188});
+    // The knight's own health, which the place's panel shows outside battle.
+    auto knightHpBack = group->Add<ui::Panel>("battle.knight.hpBack", Rect{20, 14, 260, 14});
+    knightHpBack->picture = "Images/UI/GaugeHpBack";
+    knightHpBack->color = Color::Hex(0x3a1418);
+    knightHpBar = knightHpBack->Add<ui::Panel>("battle.knight.hp", Rect{0, 0, 260, 14});
+    knightHpBar->picture = "Images/UI/GaugeHp";
+    knightHpBar->color = Color::Hex(0xc83c32);
+    knightHpText = group->Add<ui::Text>("battle.knight.hpText", Rect{20, 30, 260, 32});
+    knightHpText->style.size = 24;
+    knightHpText->color = Color::Hex(0xe8dcc8);
+
+    battleCommand = battleScene->Add<ui::Panel>("battle.commands", Rect{0, 516, 720, 244});
     battleCommand->color = Color::Black().WithAlpha(0.0f);
     itemCover = canvas.Add<ui::Panel>("battle.itemCover", Rect{200, 1200, 160, 80});
     itemCover->color = Color::Black().WithAlpha(0.4f);
@@ -407,9 +429,7 @@ void BattleManager::EnemyTurn() {
 
 Routine BattleManager::ErEnemyTurn() {
     const BattleTutorialManager* tutorial = BattleTutorialManager::Inst();
-    const bool tutorialWaits = tutorial != nullptr && tutorial->IsInTutorial() &&
-                               tutorial->phase == BattleTutorialManager::Phase::WaitPushTurnEnd;
-    if (!tutorialWaits) {
+    if (tutorial == nullptr || !tutorial->IsSkipEnemyAttack()) {
         co_await enemyAI.ChooseAction();
     }
     if (KnightIsDown()) {

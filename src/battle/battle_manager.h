@@ -163,9 +163,13 @@ class BattleManager : public Singleton<BattleManager>, public StateReporter {
     DOTEnemyDamage enemyBlink;
     DOTDamageFlash damageFlash;
     std::string gemImage = "Images/UI/Gem";
+    std::shared_ptr<ui::Panel> knightHpBar;
+    std::shared_ptr<ui::Text> knightHpText;
 
   protected:
     void SingletonAwake() override;
+    // The knight's health line over the battle picture follows his hit points.
+    void Update(double deltaSeconds) override;
 
   private:
     void BuildView();
