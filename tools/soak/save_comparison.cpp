@@ -338,13 +338,19 @@ TextPair CompareOrder(const SavedValues& save, const ObservedState& state) {
     const auto restarts = save.Int(SaveKey::KnightStatusRestartCount);
     const auto blood = save.Float(SaveKey::KnightStatusTotalGetBlood);
     const auto unreported = save.Float(SaveKey::KnightStatusCurrentGetExp);
+    const auto current = save.Int(SaveKey::CurrentFloor);
     if (!shown || !level || !exp || !contribution || !floor || !deaths || !restarts || !blood ||
-        !unreported) {
+        !unreported || !current) {
         return std::nullopt;
     }
+    // A corridor raises the order's record to its floor as it opens, and the place opens again
+    // before the first block.
+    const auto place = state.Value("place");
+    const bool openedACorridor = place == "TowerRoka1" || place == "TowerRoka2";
+    const int record = openedACorridor ? std::max(*floor, *current) : *floor;
     const std::string saved = "level " + std::to_string(*level) + " | exp " + Truncated(*exp) +
                               " | contribution " + std::to_string(*contribution) + " | floor " +
-                              std::to_string(*floor) + " | deaths " + std::to_string(*deaths) +
+                              std::to_string(record) + " | deaths " + std::to_string(*deaths) +
                               " | restarts " + std::to_string(*restarts) + " | blood " +
                               Truncated(*blood) + " | unreported " + Truncated(*unreported);
     return Pair(saved, WithoutDerived(std::string(*shown), "exp "));
