@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/script/script_driver.h"
+#include "platform/simulated_store.h"
 #include "run/save_store.h"
 
 #ifdef BLOODSPIRE_HAVE_SDL
@@ -52,6 +53,8 @@ std::unique_ptr<bs::HeadlessBackend> MakeHeadlessBackend() {
 int RunHeadless(const bs::LaunchOptions& options, bs::DeviceInfo device) {
     auto backend = MakeHeadlessBackend();
     bs::Engine engine(std::move(device), *backend, std::make_unique<bs::VirtualClock>());
+    // This desktop build sells nothing for money: its store and adverts are simulated.
+    bs::InstallSimulatedServices(engine);
     if (options.language) {
         engine.SetLaunchSetting("language", *options.language);
     }
@@ -94,6 +97,7 @@ int RunWindowed(const bs::LaunchOptions& options, bs::DeviceInfo device) {
         return kExitNoDisplay;
     }
     bs::Engine engine(std::move(device), *backend, std::make_unique<bs::RealClock>());
+    bs::InstallSimulatedServices(engine);
     if (options.language) {
         engine.SetLaunchSetting("language", *options.language);
     }

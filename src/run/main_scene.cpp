@@ -20,6 +20,7 @@
 #include "shell/sound_manager.h"
 #include "shell/text_manager.h"
 #include "shell/transition_panel.h"
+#include "store/store_managers.h"
 #include "tower/place_manager.h"
 
 namespace bs {
@@ -104,6 +105,9 @@ void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
     };
 
     scene.Create<TransitionPanel>(settings.transitionTime, settings.transitionWait);
+    // Purchases, adverts and the review prompt; they need the dialog, language and run managers.
+    CreateStoreManagers(scene,
+                        settings.storeSettings ? *settings.storeSettings : ShippedStoreSettings());
     scene.Create<MainSceneOpening>();
 }
 

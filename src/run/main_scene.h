@@ -7,6 +7,7 @@
 
 #include "data/scene_settings.h"
 #include "run/game_manager.h"
+#include "store/store_settings.h"
 
 namespace bs {
 
@@ -24,6 +25,8 @@ struct MainSceneSettings {
     float transitionTime = 0.5f;  // each fade of the transition panel
     float transitionWait = 0.3f;  // what place routines wait inside a transition
     float playInterval = 0.5f;    // the message queue's pause between messages
+    // The store's and adverts' settings; none: the content's.
+    std::optional<StoreSettings> storeSettings;
 };
 
 // The main scene's values from the content's scene settings.

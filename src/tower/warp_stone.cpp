@@ -1,5 +1,7 @@
 #include "tower/warp_stone.h"
 
+#include "store/ad_manager.h"
+
 #include "platform/scene.h"
 #include "run/game_manager.h"
 #include "shell/language_manager.h"
@@ -130,8 +132,13 @@ void WarpStone::GoToSpecifiedFloor() {
         game->isMenuButtonNotActable = true;
     }
     warpButtonUI_->SetActive(false);
-    // The advert before a warp comes with the store; until then the warp happens at once.
-    MoveFloor(true);
+    // An interstitial advert plays before every warp; whatever its outcome, the warp follows
+    // (at once when there is no advert manager, or adverts were removed).
+    if (AdManager* ads = AdManager::Inst()) {
+        ads->ShowInterstitialAd([this](bool isSuccess) { MoveFloor(isSuccess); });
+    } else {
+        MoveFloor(true);
+    }
 }
 
 void WarpStone::MoveFloor(bool) {

@@ -18,7 +18,6 @@
 #include "run/main_scene.h"
 #include "run/save_store.h"
 #include "store/add_gem_manager.h"
-#include "store/store_managers.h"
 
 namespace {
 
@@ -66,7 +65,6 @@ int main(int argc, char** argv) {
     bs::InstallSimulatedServices(engine);
     engine.Scenes().Register("Main", [](bs::Scene& scene) {
         bs::BuildMainScene(scene, bs::MainSceneSettingsFrom(bs::ShippedSceneSettings()));
-        bs::CreateStoreManagers(scene);
         scene.Create<OpenGemWindowButton>();
     });
     engine.Scenes().Load("Main");

@@ -107,11 +107,8 @@ class StoreWorld {
         engine_->SetAdvertService(std::move(adverts));
         MainSceneSettings main = TinySettings();
         (*main.csvTables)["Entity_StringData"] = kStoreStrings;
-        const StoreSettings settings = options.settings;
-        engine_->Scenes().Register("Main", [main, settings](Scene& scene) {
-            BuildMainScene(scene, main);
-            CreateStoreManagers(scene, settings);
-        });
+        main.storeSettings = options.settings;
+        engine_->Scenes().Register("Main", [main](Scene& scene) { BuildMainScene(scene, main); });
         engine_->Scenes().Load("Main");
         engine_->Scenes().ApplyRequests();
         Frames(1);
