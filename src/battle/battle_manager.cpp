@@ -124,8 +124,8 @@ void BattleManager::BuildView() {
 
     auto group = battleScene->Add<ui::Group>("battle.enemy", Rect{0, 0, 720, 464});
     enemy.group = group;
-    enemy.image = group->Add<ui::Image>("battle.enemy.image", Rect{288, 140, 144, 144});
-    enemyImageTransform = group->Add<ui::Panel>("battle.effects", Rect{160, 12, 400, 400});
+    enemy.image = group->Add<ui::Image>("battle.enemy.image", Rect{288, 220, 144, 144});
+    enemyImageTransform = group->Add<ui::Panel>("battle.effects", Rect{160, 92, 400, 400});
     enemyImageTransform->color = Color::Black().WithAlpha(0.0f);
     auto hpBack = group->Add<ui::Panel>("battle.enemy.hpBack", Rect{160, 376, 400, 16});
     hpBack->picture = "Images/UI/GaugeHpBack";

@@ -54,7 +54,7 @@ void EnemyUnit::EnemyInit(const Entity_EnemyData::Param* row, int generateEnemyN
         image->rect.w = static_cast<float>(w * 3);
         image->rect.h = static_cast<float>(h * 3);
         image->rect.x = (720.0f - image->rect.w) / 2.0f;
-        image->rect.y = 420.0f - image->rect.h;
+        image->rect.y = 364.0f - image->rect.h;  // standing just above its health bar
         image->SetAlpha(1);
     }
     maxHp = currentHp = enemyData.EnemyHp;
