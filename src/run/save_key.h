@@ -144,6 +144,9 @@ inline constexpr int kSaveKeyCount = 124;
 // The two keys of the review prompt, kept in the same file under their own texts (booleans).
 inline constexpr std::string_view kReviewIsShowReviewDialogKey = "ReviewManager.IsShowReviewDialog";
 inline constexpr std::string_view kReviewIsReviewedKey = "ReviewManager.IsReviewed";
+// Product ids granted but not yet confirmed to the store (text, joined by ","), kept in the same
+// flush as the grant so a purchase the store hands over again is granted once.
+inline constexpr std::string_view kPurchaserGrantedUnconfirmedKey = "Purchaser.GrantedUnconfirmed";
 
 // The kind a key is always written and read with; None for the reserved keys, never used.
 enum class SaveValueKind { None, Int, Float, Bool, Text };

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "run/save_key.h"
 
 #include "platform/behaviour.h"
 #include "platform/store_service.h"
@@ -33,7 +34,7 @@ class Purchaser : public Behaviour {
     // The save-file key of purchases granted but not yet confirmed to the store: a purchase the
     // store hands over again after a kill between the grant and the confirmation is confirmed
     // without a second grant.
-    static constexpr std::string_view kGrantedUnconfirmedKey = "Purchaser.GrantedUnconfirmed";
+    static constexpr std::string_view kGrantedUnconfirmedKey = kPurchaserGrantedUnconfirmedKey;
 
     // `applicationId`: the prefix of the four product ids (empty: the device's identifier).
     explicit Purchaser(std::string applicationId = {});

@@ -60,6 +60,12 @@ std::vector<std::string> CheckSaveText(std::string_view text, PrefsTable& table)
             }
             continue;
         }
+        if (key == kPurchaserGrantedUnconfirmedKey) {
+            if (*kind != PrefsKind::Text) {
+                problems.push_back("entry " + key + " is not a text");
+            }
+            continue;
+        }
         const auto saveKey = SaveKeyFromName(key);
         if (!saveKey) {
             problems.push_back("entry " + key + " is no key of the game");
