@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "run/save_key.h"
 
 #include "platform/behaviour.h"
 #include "platform/store_service.h"
+#include "run/save_key.h"
 #include "shell/string_key.h"
 
 namespace bs {
