@@ -1,7 +1,7 @@
 """Enemies and their skills (numbers; the texts are in enemy_texts.py).
 
 Enemy row i holds EnemyID i + 1 for the monster book, so ids 1..35 come first in order;
-the scripted first battle's enemy 700 follows.  Floors 2-9 meet 1-4 (rare 5) in the
+the special enemies follow (the ids the rules name, and the chest's mimics).  Floors 2-9 meet 1-4 (rare 5) in the
 corridors, floors 10-19 meet 11-14 (rare 15), 20-29 meet 21-24 (rare 25), 30-39 meet
 31-34 (rare 35); a room battle fights the enemy whose id is the floor, so 6-9, 16-19 and
 26-29 are met only behind doors and 10, 20, 30 are the floor guardians.
@@ -21,6 +21,103 @@ def M(id, att, hp, atk, df, mag, agi, blood, wise=1, runway=0, heal=0, spell=0, 
                 runway=runway, heal=heal, spell=spell, poison=poison, paralysis=paralysis,
                 petro=petro, bleed=bleed, curse=curse, skills=sk, gem=gem, item=item,
                 equip=equip, material=material)
+
+
+# ---------------------------------------------------------------- special enemies
+# The hunter 600, the blood shadows 601-604 and the goddess statue's 701 are multiplied by the
+# floor's magnification m when they are met (health, attack, defence, magic and blood times m,
+# agility plus m; m = 1 on floors 2-10, ceil(floor / 10) up to 190, 20 above).  Their rows are
+# therefore the floor 2-10 version.  Attack is kept low because it is multiplied too: the
+# knight's defence grows more slowly than m, so a base attack of 18-22 does 1-2 a blow on floor
+# 5 and 45-55 on floor 35 (against defence 34), where the corridors do about 25.
+SCALED = (600, 601, 602, 603, 604, 701)
+
+# The guardians 901-919 (the observer of floor 10 k, fought before the way to the floor's
+# second corridor opens, and never fled) and the mimics 801-809 are not scaled: their rows
+# follow the tower's curve at the floor they guard.  The curve fits the corridors of floors
+# 10-39 (floor 10: health 100, attack 33; floor 30: 330 and 59) and is the line the later
+# floors' enemies are meant to keep.
+
+
+def curve(f):
+    """A guardian's numbers on floor f before its style."""
+    return dict(hp=8 * f + f * f / 10, atk=20 + 1.3 * f, df=3 + 0.3 * f, mag=8 + f,
+                agi=3 + f // 30, blood=0.8 * f * f + 20)
+
+
+# Style of a guardian: multipliers of health, attack, defence, magic; extra agility; the
+# behaviour columns it adds.
+STYLES = {
+    "brute": (1.15, 1.05, 1.3, 0.8, 0, dict(bleed=8)),
+    "caster": (0.9, 0.9, 1.0, 1.3, 0, dict(spell=35)),
+    "warden": (1.1, 1.0, 1.1, 1.0, 0, dict(wise=3, heal=12)),
+    "swift": (0.9, 1.0, 0.9, 0.9, 5, dict(bleed=15)),
+}
+# A caster's spell by its attribute; brutes, wardens and swift guardians deliver the warden's
+# verdict (23).
+ATTR_SPELL = {NONE: 24, LIGHT: 21, DARK: 18, FIRE: 26, ICE: 5, EARTH: 24, WIND: 17}
+
+
+def guardian(gid, att, style):
+    f = (gid - 900) * 10
+    c = curve(f)
+    mh, ma, md, mm, agi, extra = STYLES[style]
+    if style == "caster":
+        skills = [(1, 4, ATTR_SPELL[att]), (1, 7, 23)]
+    elif style == "warden":
+        skills = [(1, 4, 23), (1, 7, 25)]
+    else:
+        skills = [(1, 3, 23)]
+    potion = 2 if f <= 50 else 3 if f <= 120 else 11
+    return M(gid, att, round(c["hp"] * mh), round(c["atk"] * ma), round(c["df"] * md),
+             round(c["mag"] * mm), c["agi"] + agi, int(round(c["blood"], -1)), skills=skills,
+             gem=2 + f // 20, item=(potion, 20), material=(16, 15), **extra)
+
+
+def mimic(mid, att):
+    """The chest's mimic of floor band k (k = id - 800): floors 20 (k - 1) + 1 to 20 k.  It is
+    met only on floors whose ones digit is 1-4, so it is built for floor 20 k - 12.  A mimic
+    battle starts with the mimic's turn and gives no loot, so gems stand for the chest it ate."""
+    k = mid - 800
+    c = curve(20 * k - 12)
+    return M(mid, att, round(c["hp"] * 0.8), round(c["atk"] - 2), round(c["df"] + 2), round(c["mag"] * 0.6),
+             2, round(c["blood"] * 0.3), skills=[(1, 3, 22)], gem=4 + 2 * (k - 1))
+
+
+def special_enemies():
+    return [
+        # The hunter: stalks dead men; a living knight may let him pass.
+        M(600, DARK, 70, 22, 4, 8, 6, 45, wise=2, heal=8, bleed=12, skills=[(1, 4, 20)], gem=3,
+          item=(2, 15), material=(8, 15)),
+        # The blood shadows, each the shade of a different death.
+        M(601, DARK, 45, 18, 2, 12, 6, 20, poison=15, skills=[(1, 4, 18)], gem=2, item=(1, 20),
+          material=(8, 10)),
+        M(602, DARK, 50, 20, 3, 10, 5, 20, paralysis=10, skills=[(1, 5, 18)], gem=2, item=(4, 15),
+          material=(8, 10)),
+        M(603, ICE, 40, 16, 2, 14, 7, 20, spell=35, skills=[(1, 4, 5)], gem=2, item=(17, 12),
+          material=(14, 8)),
+        M(604, FIRE, 55, 20, 3, 12, 4, 25, wise=2, heal=10, curse=3, skills=[(1, 5, 19)], gem=2,
+          item=(6, 12), material=(7, 10)),
+        # The goddess statue, when a knight without morale kneels before it.  Always fought
+        # enemy first, so it never leaves loot: its gems are the reward.
+        M(701, LIGHT, 80, 20, 6, 14, 0, 30, spell=20, petro=6, skills=[(1, 4, 21)], gem=3),
+        # The mimics of the nine floor bands.
+        mimic(801, NONE), mimic(802, EARTH), mimic(803, DARK), mimic(804, FIRE), mimic(805, ICE),
+        mimic(806, WIND), mimic(807, EARTH), mimic(808, LIGHT), mimic(809, DARK),
+        # The guardians of floors 10-190.
+        guardian(901, EARTH, "brute"), guardian(902, ICE, "caster"), guardian(903, FIRE, "brute"),
+        guardian(904, DARK, "caster"), guardian(905, LIGHT, "warden"), guardian(906, WIND, "swift"),
+        guardian(907, EARTH, "warden"), guardian(908, ICE, "brute"), guardian(909, FIRE, "caster"),
+        guardian(910, NONE, "brute"), guardian(911, DARK, "swift"), guardian(912, LIGHT, "caster"),
+        guardian(913, WIND, "brute"), guardian(914, EARTH, "brute"), guardian(915, ICE, "warden"),
+        guardian(916, FIRE, "swift"), guardian(917, DARK, "warden"), guardian(918, LIGHT, "brute"),
+        guardian(919, NONE, "caster"),
+    ]
+
+
+# The chest's mimic for each of the treasure place's nine floor bands ("monsterID" of the
+# vault's settings).
+MIMICS = list(range(801, 810))
 
 
 ENEMIES = [
@@ -85,6 +182,8 @@ ENEMIES = [
     M(700, NONE, 240, 14, 0, 0, 20, 0),
 ]
 
+ENEMIES += special_enemies()
+
 # Skills: id n at row n.  kind 1 physical, 2 magic (spell sound), 3 self-heal,
 # 4 magic (fire sound); wait = turns of charging.
 SKILLS = [
@@ -105,4 +204,14 @@ SKILLS = [
     dict(id=15, key="FlayingSweep", kind=1, wait=1, volume=1.8),
     dict(id=16, key="FeastOfAsh", kind=3, wait=2, volume=3.5),
     dict(id=17, key="StormCall", kind=2, wait=1, volume=1.6),
+    # The special enemies'.
+    dict(id=18, key="ShadowGrasp", kind=2, wait=1, volume=1.6),
+    dict(id=19, key="DrinkOfBlood", kind=3, wait=1, volume=2.5),
+    dict(id=20, key="HuntersMark", kind=1, wait=1, volume=1.6),
+    dict(id=21, key="JudgementOfLight", kind=2, wait=2, volume=2.2),
+    dict(id=22, key="LidSnap", kind=1, wait=0, volume=1.6),
+    dict(id=23, key="WardensVerdict", kind=1, wait=1, volume=1.8),
+    dict(id=24, key="EyeOfTheWatch", kind=2, wait=1, volume=1.7),
+    dict(id=25, key="VigilOfStone", kind=3, wait=2, volume=3.0),
+    dict(id=26, key="OathFire", kind=4, wait=1, volume=1.7),
 ]

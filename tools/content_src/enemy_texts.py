@@ -394,3 +394,9 @@ SKILL_TEXTS = {
          ("{0}の呼んだ嵐が吹き荒れた！", "The storm {0} called breaks upon you!", "{0}召来的风暴肆虐而至！",
           "L'orage appelé par {0} se déchaîne !", "A tempestade chamada por {0} desaba!", "{0}이(가) 부른 폭풍이 휘몰아쳤다!")),
 }
+
+# The special enemies (hunter, shadows, the statue's wrath, mimics, guardians) and their skills.
+from special_enemy_texts import SPECIAL_ENEMY_TEXTS, SPECIAL_SKILL_TEXTS  # noqa: E402
+
+ENEMY_TEXTS.update(SPECIAL_ENEMY_TEXTS)
+SKILL_TEXTS.update(SPECIAL_SKILL_TEXTS)

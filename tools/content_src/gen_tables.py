@@ -296,6 +296,29 @@ def main():
     for f in range(1, 36):
         check(f in enemy_ids, f"enemy {f} missing")
 
+    # The ids the rules fight by number, and what each kind of special battle can give.
+    by_id = {e["id"]: e for e in EN.ENEMIES}
+    for i in (600, 601, 602, 603, 604, 701) + tuple(range(901, 920)) + tuple(EN.MIMICS):
+        check(i in by_id, f"enemy {i} missing")
+    check(len(EN.MIMICS) == 9 and all(i > 200 for i in EN.MIMICS),
+          "nine mimics, one per floor band, above the monster book's ids")
+    check(set(EN.SCALED) == {600, 601, 602, 603, 604, 701}, "the floor-scaled enemies are 600-604 and 701")
+    for i in range(901, 920):
+        g = by_id.get(i)
+        # A guardian cannot be fled; one that fled itself would open the way without a victory.
+        check(g is None or g["runway"] == 0, f"guardian {i} must not flee")
+    for i in tuple(EN.MIMICS) + (701,):
+        e = by_id.get(i)
+        # These battles always open with the enemy's turn, and such a battle never draws loot:
+        # drops would never be given, so the row gives gems instead.
+        check(e is None or (e["item"][1] == e["equip"][1] == e["material"][1] == 0 and e["gem"] > 0),
+              f"enemy {i} is always fought enemy first: no drops, gems instead")
+        check(e is None or e["runway"] == 0, f"enemy {i} must not flee")
+    for i in (600, 601, 602, 603, 604, 701):
+        e = by_id.get(i)
+        # Agility is raised by the floor's magnification (up to 20); keep the enemy hittable.
+        check(e is None or e["agi"] + 20 <= 40, f"enemy {i}: agility {e and e['agi']} + 20 above 40")
+
     # A new game, a knight after a death, and the first battle.
     new_game_equip = (1010, 9010, 10010, 11020, 12010, 13010, 14030, 15010, 1)
     death_kit = (5010, 9010, 11020, 10210)
