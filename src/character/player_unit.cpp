@@ -38,47 +38,28 @@ std::string Text(StringKey key) {
     return language != nullptr ? language->GetString(key) : std::string();
 }
 
-// The battle's death flows once they exist; none until then.
+// The battle's death flows: the stage failed (petrification, curse) or the knight fell.
 template <class Battle>
 bool StartBattleFlow(Battle& battle, bool stageFailed) {
-    if (stageFailed) {
-        if constexpr (requires(Battle & b) { b.StartRoutine(b.StageFailed()); }) {
-            battle.StartRoutine(battle.StageFailed());
-            return true;
-        }
-    } else {
-        if constexpr (requires(Battle & b) { b.StartRoutine(b.PlayerDead()); }) {
-            battle.StartRoutine(battle.PlayerDead());
-            return true;
-        }
-    }
-    return false;
+    battle.StartRoutine(stageFailed ? battle.StageFailed() : battle.PlayerDead());
+    return true;
 }
 
-// Hands the turn to the enemy once the battle has turns.
 template <class Battle>
 void StartEnemyTurn(Battle& battle) {
-    if constexpr (requires(Battle & b) { b.EnemyTurn(); }) {
-        battle.EnemyTurn();
-    }
+    battle.EnemyTurn();
 }
 
-// The battle screen's flash once it has one; the knight's own flash otherwise.
 template <class Battle>
 bool PlayBattleFlash(Battle& battle) {
-    if constexpr (requires(Battle & b) { b.PlayDamageFlash(); }) {
-        battle.PlayDamageFlash();
-        return true;
-    }
-    return false;
+    battle.PlayDamageFlash();
+    return true;
 }
 
-// The gauge's maximum lowered by the petrification stacks, once the gauge has its rules.
+// The gauge's maximum lowered by the petrification stacks.
 template <class Gauge>
 void ChangeMaxPoint(Gauge& gauge, int petro) {
-    if constexpr (requires(Gauge & g) { g.ChangeMaxPoint(petro); }) {
-        gauge.ChangeMaxPoint(petro);
-    }
+    gauge.ChangeMaxPoint(petro);
 }
 
 }  // namespace

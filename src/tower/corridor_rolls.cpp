@@ -31,18 +31,11 @@ Entry Pick(const std::vector<Entry>& list) {
     return list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
 }
 
-// The battle's own start once it exists.
 template <class Battle>
 bool BattleStart(Battle& battle, int background) {
-    if constexpr (requires(Battle & b) {
-                      b.BattleInit();
-                      b.ChangeBackGround(background);
-                  }) {
-        battle.BattleInit();
-        battle.ChangeBackGround(background);
-        return true;
-    }
-    return false;
+    battle.BattleInit();
+    battle.ChangeBackGround(background);
+    return true;
 }
 
 }  // namespace

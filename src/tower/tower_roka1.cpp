@@ -30,12 +30,10 @@ Routine WaitPanelAndText() {
     co_await Until(done);
 }
 
-// The order's record of the highest floor reached, once the order keeps it.
+// The order's record of the highest floor reached.
 template <class Order>
 void TowerProgressUpdate(Order& order) {
-    if constexpr (requires(Order & o) { o.TowerProgressUpdate(); }) {
-        order.TowerProgressUpdate();
-    }
+    order.TowerProgressUpdate();
 }
 
 }  // namespace
