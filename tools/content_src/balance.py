@@ -224,11 +224,29 @@ def fight(k, e, rng, max_turns=80):
     return False, hp, max_turns, herbs, potions
 
 
-def report(title, k, enemy_ids, n=2000, seed=7):
+def magnification(floor):
+    """The floor's multiplier of the scaled enemies (600-604, 701)."""
+    if floor < 2 or floor > 190:
+        return 20
+    return 1 if floor <= 10 else math.ceil(floor / 10)
+
+
+def scaled(e, floor):
+    m = magnification(floor)
+    e = dict(e)
+    for key in ("hp", "atk", "df", "mag", "blood"):
+        e[key] = e[key] * m
+    e["agi"] = e["agi"] + m
+    return e
+
+
+def report(title, k, enemy_ids, n=2000, seed=7, floor=None):
     rng = random.Random(seed)
     print(f"== {title}\n   knight: {k.describe()}")
     for eid in enemy_ids:
         e = ENEMY[eid]
+        if floor is not None and eid in EN.SCALED:
+            e = scaled(e, floor)
         wins = turns = hp_left = used = 0
         for _ in range(n):
             won, hp, t, herbs, potions = fight(k, e, rng)
@@ -263,3 +281,11 @@ if __name__ == "__main__":
                  [3030, 10020, 11030, 12030, 13020, 14040, 15060], {3030: 2},
                  herbs=2, potions=3)
     report("Floor 30 boss with the ice glaive from the floor-20s (opposes fire)", axe, [30])
+    # The special enemies: the scaled ones at the floor where the knight above meets them, the
+    # guardians and the first mimics at their own floors.
+    report("Floor 10 guardian; special enemies on floor 5 (m = 1); the mimic of floors 2-20", raised,
+           [901, 600, 601, 602, 603, 604, 701, 801], floor=5)
+    report("Floor 20 guardian and the scaled enemies on floors 11-20 (m = 2)", mid,
+           [902, 600, 601, 602, 603, 604, 701, 801], floor=15)
+    report("Floors 30-39: guardian 903, the mimic of 21-40, scaled enemies on floor 35 (m = 4)",
+           late, [903, 802, 600, 601, 602, 603, 604, 701], floor=35)

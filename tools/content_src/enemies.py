@@ -28,8 +28,8 @@ def M(id, att, hp, atk, df, mag, agi, blood, wise=1, runway=0, heal=0, spell=0, 
 # floor's magnification m when they are met (health, attack, defence, magic and blood times m,
 # agility plus m; m = 1 on floors 2-10, ceil(floor / 10) up to 190, 20 above).  Their rows are
 # therefore the floor 2-10 version.  Attack is kept low because it is multiplied too: the
-# knight's defence grows more slowly than m, so a base attack of 18-22 does 1-2 a blow on floor
-# 5 and 45-55 on floor 35 (against defence 34), where the corridors do about 25.
+# knight's defence grows more slowly than m, so a base attack of 16-20 does 1 a blow on floor
+# 5 and 30-46 on floor 35 (against defence 34), where the corridors do about 25.
 SCALED = (600, 601, 602, 603, 604, 701)
 
 # The guardians 901-919 (the observer of floor 10 k, fought before the way to the floor's
@@ -49,7 +49,7 @@ def curve(f):
 # behaviour columns it adds.
 STYLES = {
     "brute": (1.15, 1.05, 1.3, 0.8, 0, dict(bleed=8)),
-    "caster": (0.9, 0.9, 1.0, 1.3, 0, dict(spell=35)),
+    "caster": (1.0, 1.0, 1.0, 1.3, 0, dict(spell=35)),
     "warden": (1.1, 1.0, 1.1, 1.0, 0, dict(wise=3, heal=12)),
     "swift": (0.9, 1.0, 0.9, 0.9, 5, dict(bleed=15)),
 }
@@ -87,7 +87,7 @@ def mimic(mid, att):
 def special_enemies():
     return [
         # The hunter: stalks dead men; a living knight may let him pass.
-        M(600, DARK, 70, 22, 4, 8, 6, 45, wise=2, heal=8, bleed=12, skills=[(1, 4, 20)], gem=3,
+        M(600, DARK, 65, 19, 4, 8, 6, 45, wise=2, heal=8, bleed=12, skills=[(1, 4, 20)], gem=3,
           item=(2, 15), material=(8, 15)),
         # The blood shadows, each the shade of a different death.
         M(601, DARK, 45, 18, 2, 12, 6, 20, poison=15, skills=[(1, 4, 18)], gem=2, item=(1, 20),
@@ -100,7 +100,7 @@ def special_enemies():
           item=(6, 12), material=(7, 10)),
         # The goddess statue, when a knight without morale kneels before it.  Always fought
         # enemy first, so it never leaves loot: its gems are the reward.
-        M(701, LIGHT, 80, 20, 6, 14, 0, 30, spell=20, petro=6, skills=[(1, 4, 21)], gem=3),
+        M(701, LIGHT, 80, 18, 6, 12, 0, 30, spell=20, petro=6, skills=[(1, 4, 21)], gem=3),
         # The mimics of the nine floor bands.
         mimic(801, NONE), mimic(802, EARTH), mimic(803, DARK), mimic(804, FIRE), mimic(805, ICE),
         mimic(806, WIND), mimic(807, EARTH), mimic(808, LIGHT), mimic(809, DARK),
@@ -207,8 +207,8 @@ SKILLS = [
     # The special enemies'.
     dict(id=18, key="ShadowGrasp", kind=2, wait=1, volume=1.6),
     dict(id=19, key="DrinkOfBlood", kind=3, wait=1, volume=2.5),
-    dict(id=20, key="HuntersMark", kind=1, wait=1, volume=1.6),
-    dict(id=21, key="JudgementOfLight", kind=2, wait=2, volume=2.2),
+    dict(id=20, key="HuntersMark", kind=1, wait=1, volume=1.5),
+    dict(id=21, key="JudgementOfLight", kind=2, wait=2, volume=2.0),
     dict(id=22, key="LidSnap", kind=1, wait=0, volume=1.6),
     dict(id=23, key="WardensVerdict", kind=1, wait=1, volume=1.8),
     dict(id=24, key="EyeOfTheWatch", kind=2, wait=1, volume=1.7),
