@@ -314,6 +314,13 @@ def main():
         check(e is None or (e["item"][1] == e["equip"][1] == e["material"][1] == 0 and e["gem"] > 0),
               f"enemy {i} is always fought enemy first: no drops, gems instead")
         check(e is None or e["runway"] == 0, f"enemy {i} must not flee")
+    for i in (600, 601, 602, 603, 604, 701) + tuple(range(901, 920)):
+        e = by_id.get(i)
+        # These battles are meant to end without a chest, but the battle start draws the loot
+        # as chest-able whatever the place asked: equipment or a valuable item would still
+        # bring one.  So none of them drops such a thing.
+        check(e is None or (e["equip"][0] == 0 and (e["item"][0] == 0 or item[e["item"][0]]["rare"] != 99)),
+              f"enemy {i} must not drop equipment or a valuable item (it would bring a treasure chest)")
     for i in (600, 601, 602, 603, 604, 701):
         e = by_id.get(i)
         # Agility is raised by the floor's magnification (up to 20); keep the enemy hittable.
