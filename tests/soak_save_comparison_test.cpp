@@ -163,6 +163,16 @@ TEST(SoakSaveComparison, EveryField) {
          {{"KnightStatusTowerProgress", std::int32_t{56}}, {"PlaceCurrent", std::int32_t{15}}},
          {{"place", "place: Storage"}},
          {"order"}},
+        // A battle saved in progress is resumed in the corridor without opening it.
+        {"the record not raised by a resumed battle",
+         {{"KnightStatusTowerProgress", std::int32_t{56}},
+          {"BattleInCombat", true},
+          {"BattleGenerateEnemyNumber", std::int32_t{52}}},
+         {{"enemy", "enemy: 52 | 3/40"},
+          {"order",
+           "order: level 3 | exp 204/900 | contribution 150 | floor 56 | deaths 2 | restarts 1 | "
+           "blood 1320 | unreported 10"}},
+         {}},
         {"the record above the floor stays",
          {{"KnightStatusTowerProgress", std::int32_t{60}}},
          {},

@@ -18,6 +18,8 @@ std::string WholeSave() {
         {"InRoom", false},
         {"ReleaseVersion", std::string("0.1.0")},
         {"ReviewManager.IsReviewed", false},
+        // A component's own key, beside the game's.
+        {"Purchaser.GrantedUnconfirmed", std::string("")},
     };
     return prefs_format::Serialise(table);
 }
@@ -25,7 +27,7 @@ std::string WholeSave() {
 TEST(SoakSaveSnapshot, AWholeSaveIsWhole) {
     PrefsTable table;
     EXPECT_TRUE(CheckSaveText(WholeSave(), table).empty());
-    EXPECT_EQ(table.size(), 6u);
+    EXPECT_EQ(table.size(), 7u);
     // The empty store is an empty file.
     EXPECT_TRUE(CheckSaveText("", table).empty());
 }
@@ -46,6 +48,8 @@ TEST(SoakSaveSnapshot, FindsEveryKindOfDamage) {
         {"a line feed the game never writes", whole + "\n", "does not read back"},
         {"garbage after the last entry", whole + " ; \x01\x02", "does not read back"},
         {"a key the game does not have", whole + " ; Zzz : 1 : int", "no key of the game"},
+        {"a component's key cut short", whole + " ; Purchaser. : 1 : int", "no key of the game"},
+        {"a component's key of two dots", whole + " ; A.B.C : 1 : int", "no key of the game"},
         {"a key of another kind", "CurrentFloor : 57 : float", "stored as float, not as int"},
         {"a reserved key", "PlayerIsCurse : True : bool", "reserved key"},
         {"a review key of another kind", "ReviewManager.IsReviewed : 1 : int", "not a bool"},

@@ -11,6 +11,9 @@
 //   lose-keys  drops a key from the save there   badkill    exits 0 on "kill"
 //   vanish     deletes its own program at floor 4 (a build that replaces it under a soak)
 //
+// Like the driver it reads commands until the end of its input; it holds the soak to its word
+// that it idles by itself: a wait or idle before "autoidle off" ends it as an uncaught error.
+//
 // Usage (as the soak starts it): soak_fake_game --text --data-dir DIR --seed N
 
 #include <signal.h>
@@ -77,8 +80,15 @@ class FakeGame {
                 }
                 std::fflush(nullptr);
                 ::kill(::getpid(), SIGKILL);
+            } else if (line == "autoidle off") {
+                autoIdle_ = false;
             } else if (line.starts_with("click ")) {
                 Click(line.substr(6));
+            } else if (autoIdle_ && (line.starts_with("wait ") || line.starts_with("idle "))) {
+                // The soak promises to idle by itself, with the driver's own idle off: a wait
+                // after an auto-idled press would never land mid-press.
+                std::cerr << "[error] fatal: the soak steps frames with autoidle on" << std::endl;
+                return 70;
             } else if (line.starts_with("wait ")) {
                 busyFrames_ = std::max(0LL, busyFrames_ - FramesOf(std::stod(line.substr(5))));
             } else if (line.starts_with("idle ")) {
@@ -185,6 +195,7 @@ class FakeGame {
     std::string fault_;
     Knight knight_;
     long long busyFrames_ = 0;
+    bool autoIdle_ = true;
 };
 
 }  // namespace

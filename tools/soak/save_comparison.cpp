@@ -344,9 +344,10 @@ TextPair CompareOrder(const SavedValues& save, const ObservedState& state) {
         return std::nullopt;
     }
     // A corridor raises the order's record to its floor as it opens, and the place opens again
-    // before the first block.
+    // before the first block; a battle saved in progress is resumed instead, with no opening.
     const auto place = state.Value("place");
-    const bool openedACorridor = place == "TowerRoka1" || place == "TowerRoka2";
+    const bool openedACorridor = (place == "TowerRoka1" || place == "TowerRoka2") &&
+                                 !save.Bool(SaveKey::BattleInCombat).value_or(false);
     const int record = openedACorridor ? std::max(*floor, *current) : *floor;
     const std::string saved = "level " + std::to_string(*level) + " | exp " + Truncated(*exp) +
                               " | contribution " + std::to_string(*contribution) + " | floor " +

@@ -1,5 +1,6 @@
 #include "soak/save_snapshot.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +24,22 @@ std::optional<PrefsKind> KindOfKey(SaveValueKind kind) {
             break;
     }
     return std::nullopt;
+}
+
+// "Component.Key": two names of letters and digits joined by one dot.
+bool IsComponentKey(std::string_view key) {
+    const std::size_t dot = key.find('.');
+    if (dot == 0 || dot == std::string_view::npos || dot + 1 == key.size() ||
+        key.find('.', dot + 1) != std::string_view::npos) {
+        return false;
+    }
+    for (char c : key) {
+        if (c != '.' && !std::isalnum(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return std::isalpha(static_cast<unsigned char>(key[0])) != 0 &&
+           std::isalpha(static_cast<unsigned char>(key[dot + 1])) != 0;
 }
 
 std::string FirstDifference(std::string_view a, std::string_view b) {
@@ -68,7 +85,11 @@ std::vector<std::string> CheckSaveText(std::string_view text, PrefsTable& table)
         }
         const auto saveKey = SaveKeyFromName(key);
         if (!saveKey) {
-            problems.push_back("entry " + key + " is no key of the game");
+            // Components keep keys of their own under their name, as the review prompt does
+            // ("ReviewManager.IsReviewed"); any other name is none the game writes.
+            if (!IsComponentKey(key)) {
+                problems.push_back("entry " + key + " is no key of the game");
+            }
             continue;
         }
         const auto expected = KindOfKey(SaveKeyInfoOf(*saveKey).kind);

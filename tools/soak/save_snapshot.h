@@ -23,7 +23,8 @@ SaveSnapshot ReadSaveSnapshot(const std::filesystem::path& dataFolder);
 
 // The checks on a save's text, which also fill `table`: the text must read back to itself
 // (nothing skipped, cut off or doubled), every entry must carry one of the five tags, and every
-// key must be one of the game's keys, stored with its own kind.
+// key must be one of the game's keys, stored with its own kind, or a component's own key
+// ("ReviewManager.IsReviewed", "Purchaser.GrantedUnconfirmed").
 std::vector<std::string> CheckSaveText(std::string_view text, PrefsTable& table);
 
 // The keys of `before` that `after` lacks. Reads add keys and saves write every group, so a

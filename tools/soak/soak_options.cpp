@@ -62,7 +62,8 @@ std::string SoakUsage() {
            "  --morale-min N, --morale-max N   morale bounds instead of the scene settings' ones\n"
            "  --avoid ID             never press this control (repeatable)\n"
            "  --keep-going           go on after a failure\n"
-           "  --verbose              print every command sent\n";
+           "  --verbose              print every command sent\n"
+           "  --trace                and every state block that answers it\n";
 }
 
 std::vector<std::string> CaseFileArguments(const std::string& text) {
@@ -171,6 +172,9 @@ ParsedSoakOptions ParseSoakOptions(const std::vector<std::string>& arguments) {
             o.keepGoing = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--trace") {
+            o.verbose = true;
+            o.trace = true;
         } else if (arg == "--case") {
             if (auto v = value()) {
                 std::ifstream in(*v);

@@ -37,6 +37,7 @@ struct SoakOptions {
     std::vector<std::string> avoidedIds;
     bool keepGoing = false;  // go on after a failure (restarting the game when it is gone)
     bool verbose = false;    // print every command sent
+    bool trace = false;      // and every state block that answers it
     // The command line as given, for the reproduction line of a failure.
     std::vector<std::string> commandLine;
 };

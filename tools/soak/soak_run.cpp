@@ -275,6 +275,11 @@ bool SoakRun::StartGame() {
     if (!first.ok) {
         return false;
     }
+    // The soak idles itself after each press, so that it sees an idle that never settles, can
+    // stop the game a few frames after a press, and counts the virtual time.
+    if (!Command("autoidle off").ok) {
+        return false;
+    }
     // The idle before the first block warns of nothing; one more idle shows whether it settled.
     const std::string check = "idle " + SecondsText(options_.idleStep);
     const CommandResult settled = Command(check);
@@ -360,6 +365,9 @@ SoakRun::CommandResult SoakRun::Answer(const std::string& command) {
                 return {};
             }
             state_ = std::move(*parsed);
+            if (options_.trace) {
+                out_ << reply.block;
+            }
             result.ok = !stopped_;
             return result;
         }
@@ -413,8 +421,8 @@ void SoakRun::Examine(std::string_view cause) {
         if (!comparison.mismatches.empty()) {
             std::vector<std::string> lines;
             for (const Mismatch& m : comparison.mismatches) {
-                lines.push_back(m.field + ": the save held \"" + m.saved + "\", the game shows \"" +
-                                m.shown + "\"");
+                lines.push_back(m.field + ": by the save it should show \"" + m.saved +
+                                "\", it shows \"" + m.shown + "\"");
             }
             Fail(FailureKind::RestartMismatch,
                  "the first state after a restart differs from the save read before the kill: " +
