@@ -91,13 +91,16 @@ TEST(SoakSaveSnapshot, ReadsTheFileInTheDataFolder) {
 }
 
 TEST(SoakSaveSnapshot, LostKeys) {
-    const PrefsTable before = {{"CurrentFloor", std::int32_t{1}}, {"CurrentGem", std::int32_t{5}}};
+    const PrefsTable before = {{"CurrentFloor", std::int32_t{1}},
+                               {"CurrentGem", std::int32_t{5}},
+                               {"Purchaser.GrantedUnconfirmed", std::string("gems200")}};
     const PrefsTable grown = {
         {"CurrentFloor", std::int32_t{2}}, {"CurrentGem", std::int32_t{5}}, {"InRoom", true}};
     const PrefsTable shrunk = {{"CurrentFloor", std::int32_t{2}}};
     EXPECT_TRUE(LostKeys(before, grown).empty());
     EXPECT_EQ(LostKeys(before, shrunk), std::vector<std::string>{"CurrentGem"});
-    EXPECT_EQ(LostKeys(before, {}).size(), 2u);
+    // A component's record may go; the game's keys may not.
+    EXPECT_EQ(LostKeys(before, {}), (std::vector<std::string>{"CurrentFloor", "CurrentGem"}));
 }
 
 }  // namespace

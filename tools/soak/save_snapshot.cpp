@@ -135,7 +135,12 @@ SaveSnapshot ReadSaveSnapshot(const std::filesystem::path& dataFolder) {
 std::vector<std::string> LostKeys(const PrefsTable& before, const PrefsTable& after) {
     std::vector<std::string> lost;
     for (const auto& entry : before) {
-        if (!after.contains(entry.first)) {
+        // A component's own key may be a record that comes and goes (a purchase granted but not
+        // yet confirmed); the game's keys stay once written.
+        const bool gameKey = SaveKeyFromName(entry.first).has_value() ||
+                             entry.first == kReviewIsShowReviewDialogKey ||
+                             entry.first == kReviewIsReviewedKey;
+        if (gameKey && !after.contains(entry.first)) {
             lost.push_back(entry.first);
         }
     }

@@ -27,8 +27,8 @@ SaveSnapshot ReadSaveSnapshot(const std::filesystem::path& dataFolder);
 // ("ReviewManager.IsReviewed", "Purchaser.GrantedUnconfirmed").
 std::vector<std::string> CheckSaveText(std::string_view text, PrefsTable& table);
 
-// The keys of `before` that `after` lacks. Reads add keys and saves write every group, so a
-// save of the same run never loses one.
+// The game's keys of `before` that `after` lacks. Reads add keys and saves write every group, so
+// a save of the same data folder never loses one. Components' own keys may come and go.
 std::vector<std::string> LostKeys(const PrefsTable& before, const PrefsTable& after);
 
 }  // namespace bs::soak
