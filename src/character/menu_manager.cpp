@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/action_preview.h"
 #include "battle/battle_manager.h"
 #include "character/equip_preview.h"
 #include "character/item_battle_link.h"
@@ -121,6 +122,7 @@ void MenuManager::OpenMenu(MenuState menu) {
         CloseHostedPanels();
         Deselect();
         equipPreview->CloseEquipPreview();
+        actionPreview->CloseEquipWindow();
         CloseItemDescription();
     }
     MenuButton& button = Menu(menu);
@@ -171,6 +173,7 @@ void MenuManager::CloseMenu() {
     }
     CloseHostedPanels();
     equipPreview->CloseEquipPreview();
+    actionPreview->CloseEquipWindow();
     Deselect();
     if (battle_link::InCombat()) {
         battle_link::CheckCommand();
@@ -298,6 +301,8 @@ void MenuManager::OnClickEquipButton(ItemButton& button) {
                                : button.isEquipSlot ? StringKey::EQUIP_BUTTON_TAKEOFF
                                                     : StringKey::EQUIP_BUTTON_EQUIP));
     equipPreview->ShowEquipPreview(*piece, button.isEquipSlot || workshop);
+    // The row opens with its description box closed, as the battle's command panel would.
+    actionPreview->ActionPreviewFromEquipID(piece->EquipID);
 }
 
 void MenuManager::OnClickStoreCell(ItemButton& button) {
@@ -461,6 +466,7 @@ void MenuManager::SetEquipButton() {
     GameManager* game = GameManager::Inst();
     PlayerUnit* player = Player();
     const ItemManager* items = ItemManager::Inst();
+    actionPreview->CloseEquipWindow();
     const Entity_EquipList::Param* piece = SelectedPiece();
     if (game == nullptr || player == nullptr || items == nullptr || piece == nullptr) {
         return;
@@ -537,6 +543,7 @@ void MenuManager::ExecuteEquipDispose() {
     ShowItemDescription(Replace(Text(StringKey::ITEM_DISPOSE), "{Item}",
                                 language != nullptr ? language->GetEquipName(*piece) : ""));
     equipPreview->CloseEquipPreview();
+    actionPreview->CloseEquipWindow();
     if (currentItemButton->isEquipSlot) {
         player->equipSlot.TakeEquipItem(static_cast<EquipSlot::Type>(currentItemButton->slotID));
         Deselect();
@@ -554,6 +561,7 @@ void MenuManager::ExecuteEquipDispose() {
 }
 
 void MenuManager::SellEquipButton() {
+    actionPreview->CloseEquipWindow();
     GameManager* game = GameManager::Inst();
     PlayerUnit* player = Player();
     const Entity_EquipList::Param* piece = SelectedPiece();

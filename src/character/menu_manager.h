@@ -20,6 +20,7 @@
 
 namespace bs {
 
+class ActionPreview;
 class EquipPreview;
 class ItemButton;
 class NewInventory;
@@ -125,6 +126,8 @@ class MenuManager : public Singleton<MenuManager>, public StateReporter {
     std::shared_ptr<ui::Panel> sellEquipWindow;
     std::shared_ptr<ui::Text> statusText;
     std::unique_ptr<EquipPreview> equipPreview;
+    // The selected piece's actions under the comparison; pressing one describes it.
+    std::unique_ptr<ActionPreview> actionPreview;
     std::unique_ptr<ConfirmUI> confirmUI;
 
   protected:

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/action_preview.h"
 #include "battle/battle_manager.h"
 #include "character/equip_action.h"
 #include "character/equip_preview.h"
@@ -237,6 +238,10 @@ void MenuManager::BuildEquipWindow(ui::Panel& window) {
         equipButtonList.push_back(std::move(button));
     }
     equipPreview = std::make_unique<EquipPreview>(window, "menu.preview", Rect{8, 428, 684, 186});
+    // The action row covers the comparison's own action line; a pressed action's box covers the
+    // figures above it.
+    actionPreview = std::make_unique<ActionPreview>(window, "menu.preview", Rect{8, 560, 684, 54},
+                                                    Rect{8, 428, 684, 128});
     equipButton = AddButton(window, "menu.equip.main", Rect{8, kButtonY, 220, kButtonH});
     equipButton->onClick = [this] { SetEquipButton(); };
     equipDisposeButton =
@@ -508,6 +513,16 @@ void MenuManager::ReportState(StateBlock& block) const {
     }
     if (itemDescriptionBox->IsShownInTree()) {
         block.Add(StateSection::Message, "description", itemDescriptionText->GetText());
+    }
+    if (actionPreview->actionPreviewCommandParent->IsShownInTree()) {
+        std::string ids;
+        for (int id : actionPreview->actionList) {
+            ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        }
+        block.Add("preview.actions", ids.empty() ? "none" : ids);
+    }
+    if (actionPreview->previewBox->IsShownInTree()) {
+        block.Add(StateSection::Message, "preview.action", actionPreview->actionName->GetText());
     }
     const PlayerUnit* player = Player();
     if (player == nullptr) {

@@ -17,3 +17,30 @@ set_tests_properties(possessions_equip_and_use_after_kill PROPERTIES
                      DEPENDS possessions_equip_and_use)
 set_tests_properties(possessions_equip_and_use possessions_equip_and_use_after_kill PROPERTIES
                      TIMEOUT 60)
+
+# A herb chewed in a corridor battle (seed 7 meets a carrion rat) and a potion drunk after it.
+add_test(NAME possessions_potion_in_battle
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:bloodspire>
+                 -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/potion_in_battle.script
+                 -DDATA=${BS_POSSESSIONS_DATA}/potion -DCLEAN=1 -DSEED=7
+                 -P ${CMAKE_CURRENT_LIST_DIR}/run_script.cmake.in)
+set_tests_properties(possessions_potion_in_battle PROPERTIES TIMEOUT 90)
+
+# Selling to the merchant behind a door (the traders' small world, whose every door hides him),
+# a kill in the shop, and the restart in the same state.
+set(BS_POSSESSIONS_TRADERS ${CMAKE_CURRENT_LIST_DIR}/../traders)
+foreach(step sell_to_merchant sell_to_merchant_after_kill)
+  set(extra "")
+  if(step STREQUAL "sell_to_merchant")
+    set(extra -DCLEAN=1 -DRC=137)
+  endif()
+  add_test(NAME possessions_${step}
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:bloodspire>
+                   -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/${step}.script
+                   -DPATCH=${BS_POSSESSIONS_TRADERS}/door_merchant.patch
+                   -DCONTENT=${BLOODSPIRE_CONTENT_DIR} -DDATA=${BS_POSSESSIONS_DATA}/merchant
+                   ${extra} -P ${BS_POSSESSIONS_TRADERS}/run_trader_script.cmake.in)
+  set_tests_properties(possessions_${step} PROPERTIES TIMEOUT 90)
+endforeach()
+set_tests_properties(possessions_sell_to_merchant_after_kill PROPERTIES
+                     DEPENDS possessions_sell_to_merchant)
