@@ -100,7 +100,6 @@ void BattleCommand::DisableButton() {
 // --- The panel ---
 
 void BattleCommandManager::BuildView(ui::Element& parent) {
-    static const char* kFixedLabels[] = {"Flee", "Guard", "End turn"};
     for (int i = 0; i < kCommandCount; ++i) {
         BattleCommand& command = battleCommandList[static_cast<std::size_t>(i)];
         command.id = i;
@@ -114,7 +113,12 @@ void BattleCommandManager::BuildView(ui::Element& parent) {
         command.button->Label().style.size = 26;
         command.button->Label().color = Color::Hex(0xe8dcc8);
         if (i >= kEscape) {
-            command.button->SetLabel(kFixedLabels[i - kEscape]);
+            // The fixed labels carry a percentage and are longer in some languages: they shrink
+            // to fit the narrower button.
+            command.button->Label().style.wrap = false;
+            command.button->Label().bestFit = true;
+            command.button->Label().minSize = 10;
+            command.button->Label().maxSize = 26;
         }
         command.skillIcon = command.button->Add<ui::Image>(
             "battle.command." + std::to_string(i) + ".icon", Rect{8, 9, 52, 52});
@@ -150,18 +154,40 @@ void BattleCommandManager::BattleCommandInit() {
         command.skillData = actions[static_cast<std::size_t>(i)];
         command.SkillInit();
     }
-    // In the current language; the text table has no flee or guard label yet.
-    if (battleCommandList[kTurnEnd].button) {
-        battleCommandList[kTurnEnd].button->SetLabel(
-            BattleText::Get(StringKey::BATTLE_COMMAND_BUTTON_TURNEND));
-    }
+    UpdateFixedLabels();
     if (currentCommand != nullptr) {
         currentCommand->flashing.Stop();
     }
     currentCommand = nullptr;
 }
 
+std::string BattleCommandManager::FixedLabel(int id) {
+    if (id == kTurnEnd) {
+        return BattleText::Get(StringKey::BATTLE_COMMAND_BUTTON_TURNEND);
+    }
+    const BattleSystem* system = BattleSystem::Inst();
+    const BattleManager* battle = BattleManager::Inst();
+    if ((id != kEscape && id != kGuard) || system == nullptr || battle == nullptr ||
+        battle->player == nullptr) {
+        return "";
+    }
+    // The same chance and guard the description window shows for the selected button.
+    battle->player->StatusCalc();
+    return system->Describe(nullptr, id).name;
+}
+
+void BattleCommandManager::UpdateFixedLabels() {
+    for (int id = kEscape; id < kCommandCount; ++id) {
+        BattleCommand& command = battleCommandList[static_cast<std::size_t>(id)];
+        if (command.button) {
+            command.button->SetLabel(FixedLabel(id));
+        }
+    }
+}
+
 void BattleCommandManager::EnableAffordable() {
+    // The guard and the escape chance follow the knight's statistics, which change in battle.
+    UpdateFixedLabels();
     for (int i = 0; i < 4; ++i) {
         BattleCommand& command = battleCommandList[static_cast<std::size_t>(i)];
         if (command.CheckAvailable()) {

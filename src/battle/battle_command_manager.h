@@ -76,6 +76,10 @@ class BattleCommandManager : public Singleton<BattleCommandManager> {
 
     // Builds the panel's buttons under `parent`.
     void BuildView(ui::Element& parent);
+    // The label of fixed button `id` (escape, guard, turn end) in the current language, with the
+    // escape chance and the guard percentage filled in.
+    static std::string FixedLabel(int id);
+    void UpdateFixedLabels();
 
   protected:
     void Update(double deltaSeconds) override;
