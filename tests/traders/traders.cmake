@@ -25,6 +25,3 @@ endfunction()
 bs_trader_script(traders_visit traders_visit.script door_merchant.patch visit CLEAN KILLED)
 bs_trader_script(traders_after_kill traders_after_kill.script door_merchant.patch visit)
 set_tests_properties(traders_after_kill PROPERTIES DEPENDS traders_visit)
-# The place manager still builds stand-ins for the traders (the change is asked of its owner);
-# these two run once it builds the real places.
-set_tests_properties(traders_visit traders_after_kill PROPERTIES DISABLED TRUE)
