@@ -114,14 +114,17 @@ class BattleScriptedTest : public ::testing::Test {
     std::filesystem::path folder = test::MakeTempFolder("bloodspire-battle");
     bool skipped = false;
 
-    // A new knight: the hall's opening lines, the tower, the base camp, the first corridor, and
-    // one step on (seed 7 meets a carrion rat there).
+    // A new knight: the hall's opening lines and its offer of the battle tutorial, declined;
+    // the tower, the base camp, the first corridor, and one step on (seed 7 meets a carrion rat
+    // there).
     static std::string ToTheBattle() {
         std::string script = "idle\nclick title.start\nidle\n";
         for (int i = 0; i < 12; ++i) {
             script += "click message.window\nidle\n";
         }
         script +=
+            "dump\nexpect ^tutorial: StartYesNo$\n"
+            "click tutorial.confirm.no\nidle\n"
             "dump\nexpect ^place: Knight$\n"
             "press 4\nidle\ndump\nexpect ^place: BaseCamp$\n"
             "press 4\nidle\ndump\nexpect ^place: TowerRoka1$\n"

@@ -355,8 +355,7 @@ TEST(RunSaveGroups, OutsideABattleOnlyTheCombatFlagAndTheLootAreWritten) {
 TEST(RunSaveGroups, SaveDoesNothingWhileTheBattleTutorialRuns) {
     test::MainWorld main;
     main.Start();
-    Scene& scene = *main.world.engine().Scenes().Loaded().back();
-    BattleTutorialManager& tutorial = scene.Create<BattleTutorialManager>();
+    BattleTutorialManager& tutorial = *BattleTutorialManager::Inst();
     main.game().isNewBattleTutorial = true;
     main.game().currentBlood = 999;
     const PrefsTable before = SaveStore().Table();

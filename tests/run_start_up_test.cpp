@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "battle/battle_tutorial_manager.h"
 #include "character/game_over_manager.h"
 #include "character/knights_status.h"
 #include "character/status_manager.h"
@@ -39,6 +40,7 @@ std::vector<std::pair<int, int>> Carried(const GameManager& game) {
 
 TEST(RunStartUp, ABrandNewGameStartsWithTheTableOfValues) {
     test::MainWorld main;
+    main.battleTutorialOwed = true;  // a fresh save, as the game finds it
     main.Start();
     GameManager& game = main.game();
     PlayerUnit& player = main.player();
@@ -86,6 +88,8 @@ TEST(RunStartUp, ABrandNewGameStartsWithTheTableOfValues) {
     // The knights' hall opened with the nine lines of a new game, which use the flag up.
     EXPECT_FALSE(game.isNewGame);
     EXPECT_TRUE(game.isNewBattleTutorial);
+    // ...and after them the hall offers the battle tutorial.
+    EXPECT_EQ(BattleTutorialManager::Inst()->phase, BattleTutorialManager::Phase::StartYesNo);
     EXPECT_FALSE(game.isNewCharacter);  // CreateNewCharacter set it; the stored default wins
     EXPECT_FALSE(game.isDeadman);
     EXPECT_FALSE(game.isDeleteAds);

@@ -1,6 +1,7 @@
 #include "run/main_scene.h"
 
 #include "battle/battle_manager.h"
+#include "battle/battle_tutorial_manager.h"
 #include "character/cyclops_manager.h"
 #include "character/game_over_manager.h"
 #include "character/item_manager.h"
@@ -89,6 +90,8 @@ void BuildMainScene(Scene& scene, const MainSceneSettings& settings) {
     player.moral.currentMoral = settings.defaultMoral;
     auto& battle = scene.Create<BattleManager>();
     battle.player = &player;
+    // The first battle, offered in the knights' hall while the save still owes it.
+    scene.Create<BattleTutorialManager>();
     // "{Player}" is the current knight's name, and the message window turns red at low health.
     // All three live in this scene, so the hooks never outlive what they read.
     language.knightNameId = [&battle]() -> std::optional<int> {

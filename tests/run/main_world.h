@@ -59,6 +59,7 @@ class MainWorld {
     // `readOpening`, the lines the first place opens with are then read to the end (the knights'
     // hall of a new game waits for a tap between its lines).
     void Start(const MainSceneSettings& settings = TinySettings(), bool readOpening = true) {
+        MarkTutorialPlayed();
         world.LoadNow("Main", [settings](Scene& scene) { BuildMainScene(scene, settings); });
         world.Frames(1);
         if (readOpening) {
@@ -78,6 +79,7 @@ class MainWorld {
     }
     // Loads "Main" without stepping a frame: only the creation work has run.
     void Create(const MainSceneSettings& settings = TinySettings()) {
+        MarkTutorialPlayed();
         world.LoadNow("Main", [settings](Scene& scene) { BuildMainScene(scene, settings); });
     }
     GameManager& game() { return *GameManager::Inst(); }
@@ -90,6 +92,17 @@ class MainWorld {
     }
 
     HeadlessWorld world;
+    // Whether the save still owes the battle tutorial as the scene starts. A fresh save does;
+    // unless a test is about the new game or the tutorial, it starts as if it had been played,
+    // so the hall's commands are free and every save is written.
+    bool battleTutorialOwed = false;
+
+  private:
+    void MarkTutorialPlayed() {
+        if (!battleTutorialOwed) {
+            SaveDataManager::SetKeyBool(SaveKey::IsNewBattleTutorial, false);
+        }
+    }
 };
 
 }  // namespace bs::test

@@ -64,6 +64,9 @@ struct StoreWorldOptions {
     std::string language = "en";
     // Before the main scene is created: a save of this world's start (gems, ad removal...).
     std::function<void(PrefsFile&)> beforeStart;
+    // A fresh save owes the battle tutorial, which saves nothing until it is played or
+    // declined; these worlds start as if it had been.
+    bool battleTutorialOwed = false;
 };
 
 inline StoreWorldOptions DefaultStoreWorldOptions() {
@@ -96,6 +99,9 @@ class StoreWorld {
         if (options.beforeStart) {
             options.beforeStart(SaveStore());
             SaveStore().Flush();
+        }
+        if (!options.battleTutorialOwed) {
+            SaveDataManager::SetKeyBool(SaveKey::IsNewBattleTutorial, false);
         }
         engine_ = std::make_unique<Engine>(device, *backend_, std::make_unique<VirtualClock>());
         options.store.ledgerFolder = folder;
