@@ -123,6 +123,28 @@ TEST_F(SoakRunTest, FindsEachFault) {
     }
 }
 
+// A restart that is not where the save left it keeps that save for a replay by hand.
+TEST_F(SoakRunTest, KeepsTheSaveARestartDisagreedWith) {
+    ::setenv("BLOODSPIRE_SOAK_FAKE_FAULT", "forget", 1);
+    std::ostringstream out;
+    SoakRun run(Options(60, 20), out);
+    EXPECT_EQ(run.Run(), 1);
+    const std::string report = out.str();
+    const std::size_t at = report.find("kept as ");
+    ASSERT_NE(at, std::string::npos) << report;
+    const std::string kept = report.substr(at + 8, report.find(')', at) - at - 8);
+    std::ifstream in(kept, std::ios::binary);
+    ASSERT_TRUE(in) << kept;
+    std::stringstream text;
+    text << in.rdbuf();
+    const PrefsTable save = prefs_format::Parse(text.str());
+    // The fake comes back one floor lower than it saved.
+    const std::size_t should = report.find("floor: by the save it should show \"");
+    ASSERT_NE(should, std::string::npos) << report;
+    EXPECT_EQ(std::to_string(std::get<std::int32_t>(save.at("CurrentFloor"))),
+              report.substr(should + 35, report.find('"', should + 35) - should - 35));
+}
+
 TEST_F(SoakRunTest, KeepsGoingAfterAFailureWhenAsked) {
     ::setenv("BLOODSPIRE_SOAK_FAKE_FAULT", "forget", 1);
     SoakOptions options = Options(80, 10);

@@ -128,7 +128,8 @@ SaveSnapshot ReadSaveSnapshot(const std::filesystem::path& dataFolder) {
         snapshot.problems.push_back("cannot read " + file.string());
         return snapshot;
     }
-    snapshot.problems = CheckSaveText(text.str(), snapshot.table);
+    snapshot.text = text.str();
+    snapshot.problems = CheckSaveText(snapshot.text, snapshot.table);
     return snapshot;
 }
 

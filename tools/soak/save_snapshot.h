@@ -13,6 +13,7 @@ namespace bs::soak {
 
 struct SaveSnapshot {
     bool exists = false;
+    std::string text;  // the file as read
     PrefsTable table;
     // Why the file is not a whole save; empty when it is one.
     std::vector<std::string> problems;

@@ -318,7 +318,7 @@ void SoakRun::KillAndRestart(KillMoment moment) {
         game_.ForceKill();
     }
     figures_.CountKill(moment, situation);
-    pendingComparison_ = snapshot.table;
+    pendingComparison_ = snapshot;
     if (!stopped_) {
         StartGame();
     }
@@ -415,18 +415,27 @@ bool SoakRun::IdleUntilQuiet(std::string_view after) {
 
 void SoakRun::Examine(std::string_view cause) {
     if (pendingComparison_ && ShowsComparedField(*state_)) {
-        const Comparison comparison = CompareSaveWithState(*pendingComparison_, *state_);
+        const Comparison comparison = CompareSaveWithState(pendingComparison_->table, *state_);
         ++figures_.comparisons;
+        const SaveSnapshot saved = std::move(*pendingComparison_);
         pendingComparison_.reset();
         if (!comparison.mismatches.empty()) {
+            // The save stays for a replay by hand: put it in a fresh folder as save.prefs and
+            // start the game there with the start's seed.
+            const std::filesystem::path kept =
+                options_.dataFolder / ("soak-save-before-kill-" + std::to_string(step_) + ".prefs");
+            if (saved.exists) {
+                std::ofstream(kept, std::ios::binary) << saved.text;
+            }
             std::vector<std::string> lines;
             for (const Mismatch& m : comparison.mismatches) {
                 lines.push_back(m.field + ": by the save it should show \"" + m.saved +
                                 "\", it shows \"" + m.shown + "\"");
             }
             Fail(FailureKind::RestartMismatch,
-                 "the first state after a restart differs from the save read before the kill: " +
-                     Joined(lines, "; "));
+                 "the first state after a restart differs from the save read before the kill (" +
+                     (saved.exists ? "kept as " + kept.string() : std::string("none yet")) +
+                     "): " + Joined(lines, "; "));
         }
     }
     const std::vector<std::string> outside = CheckBounds(*state_, bounds_);
@@ -526,7 +535,7 @@ void SoakRun::HandleGone(std::string_view command, const ExitInfo& exit) {
         return;
     }
     out_ << "note: the game ended by itself on \"" << command << "\"\n";
-    pendingComparison_ = ReadAndCheckSave("after the game ended").table;
+    pendingComparison_ = ReadAndCheckSave("after the game ended");
     StartGame();
 }
 
@@ -540,7 +549,7 @@ void SoakRun::Recover() {
     const SaveSnapshot snapshot = ReadAndCheckSave("before restarting the game");
     game_.ForceKill();
     errors_.Feed(game_.TakeErrorOutput());
-    pendingComparison_ = snapshot.table;
+    pendingComparison_ = snapshot;
     StartGame();
 }
 

@@ -94,7 +94,7 @@ class SoakRun {
     SoakFigures figures_;
     std::optional<ObservedState> state_;
     // The save read just before the last kill, until the game shows the run again.
-    std::optional<PrefsTable> pendingComparison_;
+    std::optional<SaveSnapshot> pendingComparison_;
     std::optional<PrefsTable> lastSave_;
     std::deque<std::string> lastCommands_;
     // Steps so far: each a press, or a kill between presses; 0 during the first start.
