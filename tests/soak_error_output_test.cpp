@@ -49,5 +49,15 @@ TEST(SoakErrorOutput, CompletesLinesAcrossReads) {
     EXPECT_EQ(output.Tail().back(), "cut off");
 }
 
+TEST(SoakErrorOutput, TheTailSkipsIdlesAndFoldsRepeats) {
+    ErrorOutput output(4);
+    output.Feed("[warning] no audio source\n[warning] no audio source\n");
+    output.Feed("warning: line 9: still busy after 2 s\n[warning] no audio source\n");
+    output.Feed("==1==ERROR: AddressSanitizer: heap-use-after-free\n");
+    EXPECT_EQ(output.Tail(),
+              (std::deque<std::string>{"[warning] no audio source (3 times)",
+                                       "==1==ERROR: AddressSanitizer: heap-use-after-free"}));
+}
+
 }  // namespace
 }  // namespace bs::soak

@@ -56,6 +56,15 @@ std::vector<std::string> ErrorOutput::Finish() {
 }
 
 void ErrorOutput::Keep(const std::string& line) {
+    if (ClassifyErrorLine(line) == ErrorLineKind::StillBusy) {
+        return;
+    }
+    if (!tail_.empty() && line == lastLine_) {
+        tail_.back() = line + " (" + std::to_string(++repeats_) + " times)";
+        return;
+    }
+    lastLine_ = line;
+    repeats_ = 1;
     tail_.push_back(line);
     while (tail_.size() > keptLines_) {
         tail_.pop_front();

@@ -30,7 +30,8 @@ class ErrorOutput {
     std::vector<std::string> Feed(std::string_view chunk);
     // The part line left when the stream ended, as a line of its own (or nothing).
     std::vector<std::string> Finish();
-    // The last lines seen, oldest first.
+    // The last lines seen, oldest first; a line repeated at once is kept once with its count
+    // ("... (20 times)"), and the soak's own unsettled idles are left out.
     const std::deque<std::string>& Tail() const { return tail_; }
 
   private:
@@ -39,6 +40,8 @@ class ErrorOutput {
     std::size_t keptLines_;
     std::string partial_;
     std::deque<std::string> tail_;
+    std::string lastLine_;
+    int repeats_ = 0;
 };
 
 }  // namespace bs::soak
