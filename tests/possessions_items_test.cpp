@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "possessions/possessions_world.h"
 #include "run/save_store.h"
+#include "shell/text_manager.h"
 
 namespace bs {
 namespace {
@@ -397,6 +398,30 @@ TEST(PossessionsSave, EveryContainerSurvivesWithItsOrderAndPowerUp) {
     EXPECT_EQ(w.player().equipSlot.GetEquipItem(EquipSlot::Type::Helm)->PowerUpLevel(), 1);
     EXPECT_TRUE(w.player().equipSlot.IsEmpty(EquipSlot::Type::RightHand));
     (void)materials01;
+}
+
+}  // namespace
+}  // namespace bs
+
+namespace bs {
+namespace {
+
+// The way home is a faded move that waits for the messages to be read; used while they wait for
+// taps, the fade would cover the very window they wait on and the game could never go on.
+TEST(PossessionsItemEffect, TheWarpStoneWaitsUntilTheMessagesAreRead) {
+    PossessionsWorld w;
+    w.Start();
+    TextManager& text = *TextManager::Inst();
+    text.AddMessage("A greeting that waits for a tap.");
+    text.PlayMessageWaitTapVer(true);
+    w.world.Frames(2);
+    ASSERT_FALSE(text.endTextQueue);
+    EXPECT_FALSE(ItemEffect::CheckItemIsAvailableUnique(Row(6)).empty());
+    while (!text.endTextQueue) {
+        ASSERT_TRUE(w.world.engine().Press("message.window"));
+        w.world.Seconds(3);
+    }
+    EXPECT_TRUE(ItemEffect::CheckItemIsAvailableUnique(Row(6)).empty());
 }
 
 }  // namespace

@@ -110,6 +110,13 @@ std::string ItemEffect::CheckItemIsAvailableUnique(const Entity_ItemData::Param&
             return battle_link::InCombat() && !battle_link::CanEscape()
                        ? Text(StringKey::BATTLE_ESCAPE_CANNOT)
                        : "";
+        case T::ReturnToCamp: {
+            // The journey home is a faded move, which waits for the messages to be read; while
+            // they wait for taps the fade would cover the window they wait on, and nothing
+            // could ever move again. The stone waits until the messages are read.
+            const TextManager* text = TextManager::Inst();
+            return text != nullptr && !text->endTextQueue ? Text(StringKey::NGTEXT_USEITEM) : "";
+        }
         default:
             return {};
     }
