@@ -171,8 +171,8 @@ std::string BattleCommandManager::FixedLabel(int id) {
         battle->player == nullptr) {
         return "";
     }
-    // The same chance and guard the description window shows for the selected button.
-    battle->player->StatusCalc();
+    // The same chance and guard the description window shows for the selected button, from the
+    // knight's figures as they stand: a label never recomputes the knight.
     return system->Describe(nullptr, id).name;
 }
 
