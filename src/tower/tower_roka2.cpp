@@ -1,5 +1,6 @@
 #include "tower/tower_roka2.h"
 
+#include "character/knights_status.h"
 #include "run/game_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/text_manager.h"
@@ -99,6 +100,11 @@ void TowerRoka2::OnClick_00() {
 Routine TowerRoka2::ErGoUp() {
     SoundManager::Inst().PlaySE(Clip::AudioClipFootStep);
     Game().currentFloor += 1;
+    // The knight stands on the new floor now, whatever the walk meets before its corridor opens:
+    // a battle or the hunter there must not leave the floor out of the order's record.
+    if (KnightsStatus* order = KnightsStatus::Inst()) {
+        order->TowerProgressUpdate();
+    }
     SetBackgroundImage(BG::TowerRoka1);
     Manager().outsideView().SetPosition();
     MoveEvent();
