@@ -18,6 +18,14 @@ namespace {
 
 constexpr unsigned kSeed = 7;
 
+std::string Shown(const GameState& state) {
+    std::string text;
+    for (const std::string& line : state.lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
 class ClimbTowerTest : public ::testing::Test {
   protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -51,16 +59,17 @@ class ClimbTowerTest : public ::testing::Test {
     std::set<std::string> fixedLabels;  // the escape, guard and turn-end labels seen in battle
 };
 
-// The climb's progress with the shipped numbers. The careful player gets through the first
-// floors; the tenth floor's stone crawler (95 health, 4 damage a slash from the new knight's
-// gear) outlasts him. The goal is floor 30.
+// The climb's progress with the shipped numbers, kept disabled until they allow it: the careful
+// player (seed 7, 6000 commands) gets to floor 20 after 124 deaths. The tenth floor's stone
+// crawler (95 health, defence 11, attack 35) takes 4 damage a slash from a new knight in his
+// starting gear and deals him 15 a turn. The goal is floor 30.
 TEST_F(ClimbTowerTest, DISABLED_ANewKnightReachesFloorThirty) {
     GameProcess game(BLOODSPIRE_BINARY, folder / "data", kSeed);
     std::optional<GameState> first = game.First();
     ASSERT_TRUE(first.has_value());
     const std::optional<GameState> last = Play(game, *first, 6000, 30);
     ASSERT_TRUE(last.has_value());
-    EXPECT_GE(highest, 30) << "deaths " << player.deaths << "\n" << last->Resumable();
+    EXPECT_GE(highest, 30) << "deaths " << player.deaths << "\n" << Shown(*last);
 }
 
 // The first floors, which the careful player does climb.
@@ -70,7 +79,7 @@ TEST_F(ClimbTowerTest, ANewKnightClimbsTheFirstFloors) {
     ASSERT_TRUE(first.has_value());
     const std::optional<GameState> last = Play(game, *first, 400, 8);
     ASSERT_TRUE(last.has_value());
-    EXPECT_GE(highest, 8) << last->Resumable();
+    EXPECT_GE(highest, 8) << Shown(*last);
     EXPECT_EQ(player.deaths, 0);
     // The fixed buttons carry the escape chance and the guard in the game's own texts.
     ASSERT_FALSE(fixedLabels.empty());

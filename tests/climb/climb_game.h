@@ -71,6 +71,11 @@ class CarefulPlayer {
 
   private:
     std::string InBattle(const GameState& state);
+    // On the knight's status sheet: one point more, or close it when the blood runs short.
+    std::string RaiseStatistics(const GameState& state);
+    int bloodBeforeRaise_ = -1;
+    int bloodAtLastRaise_ = -1;
+    int raises_ = 0;
     std::vector<std::string> queued_;
     std::string lastBlock_;
     int repeats_ = 0;

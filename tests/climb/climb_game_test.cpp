@@ -243,6 +243,20 @@ std::string CarefulPlayer::InBattle(const GameState& state) {
     return Press(6);
 }
 
+std::string CarefulPlayer::RaiseStatistics(const GameState& state) {
+    const int blood = std::stoi(state.Value("blood"));
+    if (bloodBeforeRaise_ >= 0 && blood >= bloodBeforeRaise_) {
+        // The last raise cost nothing: the blood is too little for the next point.
+        bloodAtLastRaise_ = blood;
+        return "click status.close";
+    }
+    bloodBeforeRaise_ = blood;
+    // Strength and vitality in turn: the knight hits harder and lasts longer.
+    const int row = raises_++ % 2 == 0 ? 1 : 0;
+    queued_ = {"click status.up"};
+    return "click status.row." + std::to_string(row);
+}
+
 std::string CarefulPlayer::Next(const GameState& state) {
     std::string block;
     for (const std::string& line : state.lines) {
@@ -270,8 +284,8 @@ std::string CarefulPlayer::Next(const GameState& state) {
         wantHeal_ = false;
         return "click menu.close";
     }
-    for (const char* id :
-         {"title.start", "title.story.skip", "tutorial.confirm.no", "advert.close", "dialog.yes"}) {
+    for (const char* id : {"title.start", "title.story.skip", "tutorial.confirm.no", "advert.close",
+                           "dialog.yes", "treasure.leave"}) {
         if (state.IsOn(id)) {
             return std::string("click ") + id;
         }
@@ -290,7 +304,16 @@ std::string CarefulPlayer::Next(const GameState& state) {
         }
         return InBattle(state);
     }
+    if (state.IsOn("status.up")) {
+        return RaiseStatistics(state);
+    }
     const std::string place = state.Value("place");
+    const int blood = state.Has("blood") ? std::stoi(state.Value("blood")) : 0;
+    if (place == "Knight" && state.IsOn("place.status") && blood != bloodAtLastRaise_ &&
+        state.Value("worn").rfind("-", 0) != 0) {
+        bloodBeforeRaise_ = -1;
+        return "click place.status";
+    }
     if (place == "Knight" && state.Value("worn").rfind("-", 0) == 0 && state.IsOn("menu.open")) {
         // The new knight's gear waits in his bag: the eight pieces, first to last.
         queued_ = {"click menu.tab.equip"};
@@ -303,6 +326,14 @@ std::string CarefulPlayer::Next(const GameState& state) {
     }
     if ((place == "Knight" || place == "BaseCamp") && state.IsOn("place.command.4")) {
         return Press(4);
+    }
+    if (repeats_ >= 3) {
+        // Somewhere the first command does not lead on (a room, a trader): the last one leaves.
+        for (int i = 4; i >= 0; --i) {
+            if (state.IsOn("place.command." + std::to_string(i))) {
+                return Press(i);
+            }
+        }
     }
     if (state.IsOn("place.command.0")) {
         return Press(0);
