@@ -52,18 +52,49 @@ TEST(SoakControlPicker, NothingToPress) {
     EXPECT_EQ(ControlPicker().Pick(Parse("scene: Title\n"), random), std::nullopt);
 }
 
-TEST(SoakControlPicker, PressesEveryCandidateAboutEquallyOften) {
-    const ObservedState state = Parse(kDialogBlock);
+TEST(SoakControlPicker, Families) {
+    struct Case {
+        const char* id;
+        const char* family;
+    };
+    const Case cases[] = {
+        {"menu.item.3", "menu.item"},
+        {"menu.open", "menu"},
+        {"place.command.0", "place.command"},
+        {"place.status", "place"},
+        {"dialog.yes", "dialog"},
+        {"tap", "tap"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ControlPicker::FamilyOf(c.id), c.family) << c.id;
+    }
+}
+
+// Each family shown is as likely as any other, and each control as likely as the others of its
+// family: a long list does not swallow the player.
+TEST(SoakControlPicker, PressesEveryFamilyAndEveryMemberAboutEquallyOften) {
+    const ObservedState state = Parse(
+        "scene: Main\n"
+        "button: message.window |  | on\n"
+        "button: menu.close | Close | on\n"
+        "button: menu.item.0 | Herb | on\n"
+        "button: menu.item.1 | Herb | on\n"
+        "button: menu.item.2 | Potion | on\n"
+        "button: menu.item.3 | Warp Stone | on\n"
+        "button: menu.item.4 | Antidote | off\n");
     SoakRandom random(11);
     std::map<std::string, int> counts;
-    constexpr int kPicks = 4000;
+    constexpr int kPicks = 6000;
     for (int i = 0; i < kPicks; ++i) {
         ++counts[ControlPicker().Pick(state, random).value()];
     }
-    ASSERT_EQ(counts.size(), 4u);
-    for (const auto& [id, count] : counts) {
-        EXPECT_GT(count, kPicks / 4 * 8 / 10) << id;
-        EXPECT_LT(count, kPicks / 4 * 12 / 10) << id;
+    ASSERT_EQ(counts.size(), 6u);
+    const std::map<std::string, double> expected = {
+        {"message.window", 1.0 / 3}, {"menu.close", 1.0 / 3},   {"menu.item.0", 1.0 / 12},
+        {"menu.item.1", 1.0 / 12},   {"menu.item.2", 1.0 / 12}, {"menu.item.3", 1.0 / 12}};
+    for (const auto& [id, share] : expected) {
+        EXPECT_GT(counts[id], kPicks * share * 0.8) << id;
+        EXPECT_LT(counts[id], kPicks * share * 1.2) << id;
     }
 }
 

@@ -24,13 +24,32 @@ std::vector<const ShownControl*> ControlPicker::Candidates(const ObservedState& 
     return candidates;
 }
 
+std::string_view ControlPicker::FamilyOf(std::string_view id) {
+    const std::size_t dot = id.rfind('.');
+    return dot == std::string_view::npos ? id : id.substr(0, dot);
+}
+
 std::optional<std::string> ControlPicker::Pick(const ObservedState& state,
                                                SoakRandom& random) const {
     const std::vector<const ShownControl*> candidates = Candidates(state);
     if (candidates.empty()) {
         return std::nullopt;
     }
-    return candidates[random.Below(candidates.size())]->id;
+    std::vector<std::string_view> families;
+    for (const ShownControl* control : candidates) {
+        const std::string_view family = FamilyOf(control->id);
+        if (std::find(families.begin(), families.end(), family) == families.end()) {
+            families.push_back(family);
+        }
+    }
+    const std::string_view family = families[random.Below(families.size())];
+    std::vector<const ShownControl*> members;
+    for (const ShownControl* control : candidates) {
+        if (FamilyOf(control->id) == family) {
+            members.push_back(control);
+        }
+    }
+    return members[random.Below(members.size())]->id;
 }
 
 }  // namespace bs::soak
