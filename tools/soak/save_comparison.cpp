@@ -10,11 +10,14 @@
 
 #include "run/save_codec.h"
 #include "run/save_data_manager.h"
+#include "soak/pending_purchases.h"
 
 namespace bs::soak {
 namespace {
 
 using SDM = SaveDataManager;
+// The gem cap of the run (GameManager's currentGem).
+constexpr int kMaxGems = 9999;
 // What the save says a line should show, and what it shows; none when either side cannot tell.
 using TextPair = std::optional<std::pair<std::string, std::string>>;
 
@@ -93,10 +96,34 @@ TextPair CompareBlood(const SavedValues& save, const ObservedState& state) {
     return Pair(blood ? std::optional(Truncated(*blood)) : std::nullopt, ShownText(state, "blood"));
 }
 
+// The gems as saved, or with any of the gem packs paid before the kill delivered on top (the
+// cap holds).
 TextPair CompareGems(const SavedValues& save, const ObservedState& state) {
     const auto gems = save.Int(SaveKey::CurrentGem);
-    return Pair(gems ? std::optional(std::to_string(*gems)) : std::nullopt,
-                ShownText(state, "gems"));
+    const auto shown = ShownText(state, "gems");
+    if (!gems || !shown) {
+        return std::nullopt;
+    }
+    std::vector<int> totals = {*gems};
+    for (const std::string& product : save.PendingPurchases()) {
+        if (const int pack = GemsOfProduct(product); pack > 0) {
+            const std::size_t count = totals.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                totals.push_back(std::min(totals[i] + pack, kMaxGems));
+            }
+        }
+    }
+    for (int total : totals) {
+        if (std::to_string(total) == *shown) {
+            return Pair(*shown, *shown);
+        }
+    }
+    std::string saved = std::to_string(*gems);
+    if (totals.size() > 1) {
+        saved +=
+            " (or with the gems paid for before the kill, " + std::to_string(totals.back()) + ")";
+    }
+    return Pair(saved, *shown);
 }
 
 TextPair CompareHealth(const SavedValues& save, const ObservedState& state) {
@@ -255,6 +282,10 @@ TextPair CompareFlags(const SavedValues& save, const ObservedState& state) {
     // The knights' hall clears these two as it opens, with its opening lines (a new game's
     // welcome, a new knight's greeting), and the first block comes after the opening.
     const bool openedTheHall = state.Value("place") == "Knight";
+    // An advert removal paid before the kill is delivered by the restart.
+    const auto& pending = save.PendingPurchases();
+    const bool adRemovalPending = std::any_of(pending.begin(), pending.end(),
+                                              [](const std::string& p) { return IsAdRemoval(p); });
     std::vector<std::string> saved;
     std::vector<std::string> shown;
     for (const auto& [key, name] : kFlags) {
@@ -266,7 +297,8 @@ TextPair CompareFlags(const SavedValues& save, const ObservedState& state) {
             std::find(shownList->begin(), shownList->end(), name) != shownList->end();
         const bool clearedByTheHall =
             openedTheHall && (key == SaveKey::IsNewGame || key == SaveKey::IsNewCharacter);
-        if (*on && !(clearedByTheHall && !isShown)) {
+        const bool delivered = adRemovalPending && key == SaveKey::IsDeleteAds && isShown;
+        if ((*on && !(clearedByTheHall && !isShown)) || delivered) {
             saved.emplace_back(name);
         }
         if (isShown) {
@@ -512,8 +544,9 @@ std::optional<std::string> SavedValues::Text(SaveKey key) const {
     return Read<std::string>(key);
 }
 
-Comparison CompareSaveWithState(const PrefsTable& save, const ObservedState& state) {
-    const SavedValues values(save);
+Comparison CompareSaveWithState(const PrefsTable& save, const ObservedState& state,
+                                const std::vector<std::string>& pendingPurchases) {
+    const SavedValues values(save, pendingPurchases);
     Comparison comparison;
     for (const ComparedField& field : kFields) {
         const TextPair texts = field.compare(values, state);

@@ -31,23 +31,31 @@ struct Comparison {
 // none when the key is absent with no fixed default, or stored with another kind.
 class SavedValues {
   public:
-    explicit SavedValues(const PrefsTable& table) : table_(table) {}
+    explicit SavedValues(const PrefsTable& table,
+                         const std::vector<std::string>& pendingPurchases = {})
+        : table_(table), pendingPurchases_(pendingPurchases) {}
 
     bool Stored(SaveKey key) const;
     std::optional<int> Int(SaveKey key) const;
     std::optional<float> Float(SaveKey key) const;
     std::optional<bool> Bool(SaveKey key) const;
     std::optional<std::string> Text(SaveKey key) const;
+    // The purchases paid before the kill and not yet granted.
+    const std::vector<std::string>& PendingPurchases() const { return pendingPurchases_; }
 
   private:
     template <typename T>
     std::optional<T> Read(SaveKey key) const;
 
     const PrefsTable& table_;
+    const std::vector<std::string>& pendingPurchases_;
 };
 
-// An empty table stands for no save at all: a restart then must show a new game.
-Comparison CompareSaveWithState(const PrefsTable& save, const ObservedState& state);
+// An empty table stands for no save at all: a restart then must show a new game. The purchases
+// paid and not yet granted before the kill may be delivered by the restart: their gems and the
+// advert removal may show on top of the save.
+Comparison CompareSaveWithState(const PrefsTable& save, const ObservedState& state,
+                                const std::vector<std::string>& pendingPurchases = {});
 
 // Whether the block shows any field the comparison knows (the title scene shows none).
 bool ShowsComparedField(const ObservedState& state);

@@ -6,6 +6,7 @@
 
 #include "run/prefs_file.h"
 #include "run/save_key.h"
+#include "soak/pending_purchases.h"
 
 namespace bs::soak {
 namespace {
@@ -130,6 +131,7 @@ SaveSnapshot ReadSaveSnapshot(const std::filesystem::path& dataFolder) {
     }
     snapshot.text = text.str();
     snapshot.problems = CheckSaveText(snapshot.text, snapshot.table);
+    snapshot.pendingPurchases = ReadPendingPurchases(dataFolder, snapshot.table);
     return snapshot;
 }
 

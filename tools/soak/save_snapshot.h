@@ -15,6 +15,9 @@ struct SaveSnapshot {
     bool exists = false;
     std::string text;  // the file as read
     PrefsTable table;
+    // Purchases paid and not yet granted, which a restart delivers (the store's ledger, read at
+    // the same moment).
+    std::vector<std::string> pendingPurchases;
     // Why the file is not a whole save; empty when it is one.
     std::vector<std::string> problems;
 };

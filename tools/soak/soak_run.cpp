@@ -415,7 +415,8 @@ bool SoakRun::IdleUntilQuiet(std::string_view after) {
 
 void SoakRun::Examine(std::string_view cause) {
     if (pendingComparison_ && ShowsComparedField(*state_)) {
-        const Comparison comparison = CompareSaveWithState(pendingComparison_->table, *state_);
+        const Comparison comparison = CompareSaveWithState(pendingComparison_->table, *state_,
+                                                           pendingComparison_->pendingPurchases);
         ++figures_.comparisons;
         const SaveSnapshot saved = std::move(*pendingComparison_);
         pendingComparison_.reset();
