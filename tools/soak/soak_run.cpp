@@ -30,6 +30,8 @@ constexpr double kMidPressShare = 0.5;
 constexpr std::uint64_t kMaxMidPressFrames = 90;
 // Full reports with --keep-going; later failures get one line each.
 constexpr long kFullReports = 20;
+// A long run says how far it is every so many presses.
+constexpr long kProgressEvery = 10000;
 // Failures in a row before the soak gives up on restarting the game.
 constexpr int kMaxRecoveries = 3;
 constexpr auto kExitWait = std::chrono::seconds(30);
@@ -241,6 +243,13 @@ void SoakRun::Step() {
     }
     ReadAndCheckSave("after pressing " + *id);
     Examine(*id);
+    if (figures_.presses % kProgressEvery == 0) {
+        char hours[32];
+        std::snprintf(hours, sizeof hours, "%.2f", figures_.virtualSeconds / 3600.0);
+        out_ << "soak: " << figures_.presses << " presses, " << figures_.kills << " kills, "
+             << hours << " virtual hours, " << figures_.failures << " failures\n";
+        out_.flush();
+    }
     if (!stopped_) {
         recoveriesInARow_ = 0;
     }
