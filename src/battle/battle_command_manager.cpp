@@ -13,6 +13,7 @@
 #include "run/save_data_manager.h"
 #include "run/util.h"
 #include "shell/language_manager.h"
+#include "shell/shell_layout.h"
 #include "shell/text_manager.h"
 
 namespace bs {
@@ -107,9 +108,9 @@ void BattleCommandManager::BuildView(ui::Element& parent) {
         const float x = i < 4 ? 20.0f + static_cast<float>(i % 2) * 340.0f
                               : 20.0f + static_cast<float>(i - 4) * 227.0f;
         const float y = i < 4 ? static_cast<float>(i / 2) * 78.0f : 156.0f;
-        const float w = i < 4 ? 320.0f : 212.0f;
-        command.button =
-            parent.Add<ui::Button>("battle.command." + std::to_string(i), Rect{x, y, w, 70});
+        const float w = i < 4 ? layout::kBattleActionWidth : layout::kBattleFixedWidth;
+        command.button = parent.Add<ui::Button>("battle.command." + std::to_string(i),
+                                                Rect{x, y, w, layout::kBattleCommandHeight});
         command.button->Label().style.size = 26;
         command.button->Label().color = Color::Hex(0xe8dcc8);
         if (i >= kEscape) {
@@ -117,8 +118,8 @@ void BattleCommandManager::BuildView(ui::Element& parent) {
             // to fit the narrower button.
             command.button->Label().style.wrap = false;
             command.button->Label().bestFit = true;
-            command.button->Label().minSize = 10;
-            command.button->Label().maxSize = 26;
+            command.button->Label().minSize = layout::kBattleFixedLabel.minSize;
+            command.button->Label().maxSize = layout::kBattleFixedLabel.size;
         }
         command.skillIcon = command.button->Add<ui::Image>(
             "battle.command." + std::to_string(i) + ".icon", Rect{8, 9, 52, 52});

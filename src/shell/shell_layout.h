@@ -18,6 +18,8 @@ struct TextBox {
     float size;
     float minSize;
     bool wrap = true;
+    // Best fit is on in every language (not only where the language allows it).
+    bool shrinksInEveryLanguage = false;
 };
 
 // The message window (a button on the canvas) and the text inside it.
@@ -40,6 +42,14 @@ inline constexpr Rect CommandButton(int index) {
             1100.0f + static_cast<float>(index / 2) * 58.0f, index == 4 ? 660.0f : 325.0f, 52.0f};
 }
 inline constexpr TextBox kCommandLabel{"command button", {10, 4, 305, 44}, 24, 10, false};
+
+// The battle's command panel: four action buttons in two rows, then flee, guard and end turn
+// in a narrower row whose labels carry a percentage and shrink to fit.
+inline constexpr float kBattleActionWidth = 320.0f;
+inline constexpr float kBattleFixedWidth = 212.0f;
+inline constexpr float kBattleCommandHeight = 70.0f;
+inline constexpr TextBox kBattleFixedLabel{
+    "battle fixed command", {0, 0, kBattleFixedWidth, kBattleCommandHeight}, 26, 10, false, true};
 
 // The modal dialog: window, message, the two buttons, the close button and the check box.
 inline constexpr Rect kDialogWindow{60, 400, 600, 420};

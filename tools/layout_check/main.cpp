@@ -94,6 +94,10 @@ std::optional<layout::TextBox> ElementOf(std::string_view name) {
         name.find("ANSER") == std::string_view::npos) {
         return layout::kCommandLabel;
     }
+    if (name == "BATTLE_COMMAND_GUARD" || name == "BATTLE_COMMAND_ESCAPE" ||
+        name == "BATTLE_COMMAND_BUTTON_TURNEND" || name == "BATTLE_COMMAND_TURNEND") {
+        return layout::kBattleFixedLabel;
+    }
     if (StartsWith(name, "BATTLE_COMMAND_")) {
         return layout::kCommandLabel;
     }
@@ -217,7 +221,9 @@ int main(int argc, char** argv) {
             TextStyle style;
             style.fontKey = font;
             style.wrap = box->wrap;
-            style.size = CanUseBestFit(column.language) ? box->minSize : box->size;
+            style.size = CanUseBestFit(column.language) || box->shrinksInEveryLanguage
+                             ? box->minSize
+                             : box->size;
             const std::string text = Filled(row->*column.text, knight, enemy, item);
             const TextLayout laid = LayoutText(*metrics, text, style, {box->rect.w, box->rect.h});
             ++checked;
