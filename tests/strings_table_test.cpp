@@ -54,6 +54,8 @@ struct SpoilCase {
 };
 
 const std::string kFile = "Entity_StringData.csv";
+// The line of a row appended after the last key (line 1 is the header).
+const std::string kAppendedLine = std::to_string(kStringKeyCount + 1);
 
 const std::vector<SpoilCase> kSpoilCases = {
     {"clean", [](std::vector<Row>&) {}, {}, ""},
@@ -63,7 +65,7 @@ const std::vector<SpoilCase> kSpoilCases = {
      "ROOM_GODSTATUE"},
     {"row_doubled",
      [](std::vector<Row>& rows) { rows.push_back(rows[7]); },
-     {kFile + ":587:Enum"},
+     {kFile + ":" + kAppendedLine + ":Enum"},
      "row 8"},
     {"fullwidth_written_ascii",
      [](std::vector<Row>& rows) { RowOf(rows, StringKey::CAMP_SELECT_1W).Enum = "CAMP_SELECT_1"; },
@@ -83,7 +85,7 @@ const std::vector<SpoilCase> kSpoilCases = {
      [](std::vector<Row>& rows) {
          rows.push_back({"SELECT_MAYBE", "a", "b", "c", "d", "e", "f"});
      },
-     {kFile + ":587:Enum"},
+     {kFile + ":" + kAppendedLine + ":Enum"},
      "not the name"},
     {"empty_french",
      [](std::vector<Row>& rows) { RowOf(rows, StringKey::HALL_WALK).Fr = " \n"; },

@@ -644,10 +644,13 @@ enum class StringKey : int {
     MARCHANT_STONEBUY,
     MARCHANT_STONESELL,
     ERROR_ENOUGH_BLOOD,
+
+    // The ending scene's command.
+    ENDING_SELECT_01,
 };
 
 // Number of keys; values run from 0 to kStringKeyCount - 1 without gaps.
-inline constexpr int kStringKeyCount = 586;
+inline constexpr int kStringKeyCount = 587;
 
 // The key's name text exactly as the text table spells it ("BATTLE_ESCAPE_SUCCESS",
 // "CAMP_SELECT_１"); empty for a value outside the enumeration.

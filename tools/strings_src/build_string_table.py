@@ -119,8 +119,8 @@ def render(keys, blocks):
 def main():
     errors = []
     keys = load_keys()
-    if len(keys) != 586:
-        errors.append(f"{KEY_SOURCE}: {len(keys)} key names instead of 586")
+    if len(keys) != 587:
+        errors.append(f"{KEY_SOURCE}: {len(keys)} key names instead of 587")
     blocks = load_blocks(errors)
     validate(keys, blocks, errors)
     if errors:
