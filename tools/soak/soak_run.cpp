@@ -20,6 +20,9 @@ constexpr std::size_t kKeptErrorLines = 80;
 // Kills land this many times as often in battle, with a dialog or a menu open, which a random
 // player reaches less often than a place.
 constexpr double kRareSituationBoost = 4.0;
+// A dialog is open for one press at most and a random player opens few (a sale, a revival, a
+// full warehouse): kills land there far more often still, or a long soak would see almost none.
+constexpr double kDialogBoost = 40.0;
 // And a quarter as often on the title, where nothing of the run is in play yet: the title's many
 // screens would otherwise take a third of the kills, and every such restart starts on the title
 // again, before any comparison with the save.
@@ -206,7 +209,9 @@ void SoakRun::Step() {
     const long pressesLeft = options_.presses - figures_.presses;
     const long killsLeft = options_.kills - figures_.kills;
     double chance = killsLeft > 0 ? static_cast<double>(killsLeft) / pressesLeft : 0.0;
-    if (IsRare(situation)) {
+    if (situation == Situation::DialogOpen) {
+        chance *= kDialogBoost;
+    } else if (IsRare(situation)) {
         chance *= kRareSituationBoost;
     } else if (situation == Situation::Title) {
         chance *= kTitleDamping;
