@@ -141,7 +141,7 @@ UPPER_ENEMY_TEXTS_2 = {
     136: (("鎖鍛冶", "Chainsmith", "锁链铁匠", "Forgeron de chaînes", "Ferreiro de correntes", "사슬 대장장이"),
           ("塔の贖罪者を縛る鎖を打ち続ける鍛冶。その鎚の傷からは血が止まらない。",
            "A smith who forges the chains of the tower's penitents. Wounds from its hammer will not stop bleeding.",
-           "不停锻造束缚塔中赎罪者之锁链的铁匠，被它的锤子所伤，血流不止。",
+           "不停锻造束缚塔中赎罪者之锁链的铁匠，被他的锤子所伤，血流不止。",
            "Un forgeron qui bat les chaînes des pénitents de la tour. Les plaies de son marteau saignent sans fin.",
            "Um ferreiro que forja as correntes dos penitentes da torre. As feridas de seu martelo não param de "
            "sangrar.",
@@ -316,7 +316,7 @@ UPPER_ENEMY_TEXTS_2 = {
            "从被风吹落尖塔之人身上偷取发光之物的喜鹊，会立刻飞走。",
            "Une pie qui vole les objets brillants de ceux que le vent a jetés de la flèche. Elle s'envole aussitôt.",
            "Uma pega que furta coisas brilhantes de quem o vento derrubou da torre. Voa para longe de imediato.",
-           "바람에 첨탑에서 떨어진 자들에게서 반짝이는 것을 훔치는 까치. 곧바로 날아가 버린다.")),
+           "바람에 밀려 첨탑에서 떨어진 자들에게서 반짝이는 것을 훔치는 까치. 곧바로 날아가 버린다.")),
     # wind (knight)
     156: (("鷲獅子の騎手", "Griffin Rider", "狮鹫骑手", "Cavalier du griffon", "Cavaleiro do grifo", "그리핀 기수"),
           ("空から頂を目指そうと鷲獅子を馴らした騎士団の騎手。塔は人も獣も取り込んだ。",
@@ -382,7 +382,7 @@ UPPER_ENEMY_TEXTS_2 = {
            "펼친 책을 소리 내어 읽는 해골 독서대. 어느 쪽이든 주문이며, 읽던 곳을 절대 놓치지 않는다.")),
     # wind (beast: swift, bleeds)
     163: (("頁の群れ", "Page Swarm", "纷飞书页", "Nuée de pages", "Enxame de páginas", "찢긴 책장 떼"),
-          ("鳥の群れのように舞う破れた頁。縁の一枚一枚が刃となり、千枚で骨まで裂く。",
+          ("鳥の群れのように舞う破れた頁。一枚一枚の縁が刃となり、千枚で骨まで裂く。",
            "Torn pages that fly together like a flock of birds. Each edge cuts; a thousand of them cut to the bone.",
            "像鸟群般飞舞的破碎书页，每一页的边缘都是刀刃，千页齐至便能割到骨头。",
            "Des pages arrachées qui volent comme une nuée d'oiseaux. Chaque bord coupe ; mille coupent jusqu'à l'os.",
@@ -390,7 +390,7 @@ UPPER_ENEMY_TEXTS_2 = {
            "새 떼처럼 함께 날아다니는 찢어진 책장. 한 장 한 장의 가장자리가 칼날이 되어, 천 장이면 뼈까지 벤다.")),
     # dark (venom: poisons)
     164: (("羊皮紙喰い", "Vellum Worm", "羊皮纸蠹虫", "Ver de vélin", "Verme de pergaminho", "양피지 벌레"),
-          ("千冊の毒物の書を喰い抜けてきた蟲。その噛み傷は毒を移す。",
+          ("千冊の毒薬の書を喰い抜けてきた蟲。その噛み傷は毒を移す。",
            "A worm that has eaten its way through a thousand books of poisons. Its bite passes them on.",
            "啃穿了千册毒物之书的蠹虫，被它咬伤便会中毒。",
            "Un ver qui s'est frayé un chemin à travers mille traités de poisons. Sa morsure les transmet.",
@@ -462,7 +462,7 @@ UPPER_ENEMY_TEXTS_2 = {
            "A root a careless knight pulled up long ago. Its scream still stops the heart.",
            "很久以前被粗心的骑士拔出的草根，它的尖叫至今仍能让心脏停跳。",
            "Une racine qu'un chevalier imprudent arracha jadis. Son cri arrête encore les cœurs.",
-           "Uma raiz que um cavaleiro descuidado arrancou há muito. Seu grito ainda para corações.",
+           "Uma raiz que um cavaleiro descuidado arrancou há muito. Seu grito ainda faz parar corações.",
            "오래전 부주의한 기사가 뽑아 버린 뿌리. 그 비명은 지금도 심장을 멈추게 한다.")),
     # wind (beast: swift, bleeds)
     173: (("棘翅の蜂", "Thornwing Swarm", "棘翅蜂群", "Essaim épineux", "Enxame espinhoso", "가시날개 벌 떼"),
@@ -549,7 +549,7 @@ UPPER_ENEMY_TEXTS_2 = {
     182: (("翳りの熾天使", "Dimmed Seraph", "黯淡炽天使", "Séraphin terni", "Serafim esmaecido", "빛바랜 치천사"),
           ("六枚の翼の光を一枚ずつ失った天使。最後の一枚の光で、登る者を裁く。",
            "An angel whose six wings lost their light one by one. With the last, it judges those who climb.",
-           "六只翅膀的光芒一只接一只熄灭的天使，以最后一只翅膀的光审判攀登者。",
+           "六翼之光逐一熄灭的天使，以最后一翼之光审判攀登者。",
            "Un ange dont les six ailes ont perdu leur lumière une à une. Avec la dernière, il juge ceux qui montent.",
            "Um anjo cujas seis asas perderam a luz uma a uma. Com a última, julga quem sobe.",
            "여섯 날개의 빛을 하나씩 잃은 천사. 마지막 남은 빛으로 오르는 자를 심판한다.")),
@@ -627,7 +627,7 @@ UPPER_ENEMY_TEXTS_2 = {
     191: (("冠戴く竜", "Crowned Dragon", "戴冠之龙", "Dragon couronné", "Dragão coroado", "왕관을 쓴 용"),
           ("倒れた王の冠を角に戴いた竜。頂の閾で、次の一人を待っている。",
            "A dragon wearing a fallen king's crown on its horns. It waits at the threshold to claim the next one.",
-           "角上戴着倒下之王的王冠的龙，在塔顶的门槛处等待下一个人。",
+           "角上顶着陨落之王王冠的龙，在塔顶的门槛处等待下一个人。",
            "Un dragon qui porte sur ses cornes la couronne d'un roi tombé. Il attend le suivant au seuil.",
            "Um dragão que leva nos chifres a coroa de um rei caído. Espera o próximo no limiar.",
            "쓰러진 왕의 관을 뿔에 얹은 용. 정상의 문턱에서 다음 한 명을 기다린다.")),
@@ -709,8 +709,8 @@ UPPER_ENEMY_TEXTS_2 = {
           ("最初の登攀者が塔の心臓となった日から、頂の最後の扉を守り続ける最強の剣。",
            "The summit's finest blade. It has kept the last door since the first climber became the tower's heart.",
            "塔顶最强之剑。自第一位攀登者成为高塔之心的那天起，便一直守护着最后的门。",
-           "La meilleure lame du sommet. Il garde la dernière porte depuis que le premier à monter est devenu le cœur "
-           "de la tour.",
+           "Le meilleur bretteur du sommet. Il garde la dernière porte depuis que le premier à monter est devenu le "
+           "cœur de la tour.",
            "A melhor lâmina do topo. Guarda a última porta desde que o primeiro a subir se tornou o coração da torre.",
            "정상 최강의 검. 처음 오른 자가 탑의 심장이 된 날부터 마지막 문을 지켜 왔다.")),
 
