@@ -106,7 +106,7 @@ def fight(k, e, rng, max_turns=80):
         if hp < k.maxhp * 0.35 and (potions or herbs):
             if potions:
                 potions -= 1
-                hp = min(k.maxhp, hp + 100)
+                hp = min(k.maxhp, hp + getattr(k, "draught", 100))
             else:
                 herbs -= 1
                 hp = min(k.maxhp, hp + 40)

@@ -17,10 +17,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import importlib.util  # noqa: E402
+
 import actions as A  # noqa: E402
 import enemies as EN  # noqa: E402
+import enemies_upper as ENU  # noqa: E402
 import enemy_texts as ET  # noqa: E402
 import equipment as EQ  # noqa: E402
+import equipment_upper as EQU  # noqa: E402
 import items as IT  # noqa: E402
 import knights as KN  # noqa: E402
 import materials as MA  # noqa: E402
@@ -180,6 +184,38 @@ def langs_header(bases, style):
 PLACEHOLDER = re.compile(r"\{[^{}]*\}")
 problems = []
 
+# The texts of the floors above 35, split over several modules (module, dict name); a module
+# still being written may be absent.
+UPPER_TEXT_MODULES = (("enemy_texts_upper", "UPPER_ENEMY_TEXTS"), ("enemy_texts_upper1", "UPPER_ENEMY_TEXTS_1"),
+                      ("enemy_texts_upper2", "UPPER_ENEMY_TEXTS_2"), ("enemy_texts_upper3", "UPPER_ENEMY_TEXTS_3"))
+
+
+def enemy_texts():
+    texts = dict(ET.ENEMY_TEXTS)
+    for module, name in UPPER_TEXT_MODULES:
+        if importlib.util.find_spec(module) is not None:
+            texts.update(getattr(importlib.import_module(module), name))
+    return texts
+
+
+def tower_enemies(texts):
+    """The enemy rows in table order: 1-35, the upper floors' book rows (36 up to the first id
+    without texts, so the book stays gapless), the special enemies, then floor 200's corridors and
+    the last boss where their texts exist."""
+    book = []
+    for e in ENU.ENEMIES:
+        if e["id"] <= 200:
+            if e["id"] not in texts:
+                break
+            book.append(e)
+    extra = [e for e in ENU.ENEMIES if e["id"] > 200 and e["id"] in texts]
+    return EN.ENEMIES[:35] + book + EN.ENEMIES[35:] + extra
+
+
+ENEMY_TEXTS = enemy_texts()
+ENEMIES = tower_enemies(ENEMY_TEXTS)
+EQUIPMENT = EQ.EQUIPMENT + EQU.EQUIPMENT_UPPER
+
 
 def check(cond, msg):
     if not cond:
@@ -203,13 +239,13 @@ def main():
     action_ids = [a["id"] for a in A.ACTIONS]
     check(action_ids == list(range(1, len(action_ids) + 1)), "action ids must equal their row positions")
     act = {a["id"]: a for a in A.ACTIONS}
-    equip = {e["id"]: e for e in EQ.EQUIPMENT}
+    equip = {e["id"]: e for e in EQUIPMENT}
     item = {i["id"]: i for i in IT.ITEMS}
     mat = {m[0]: m for m in MA.MATERIALS}
-    enemy_ids = [e["id"] for e in EN.ENEMIES]
+    enemy_ids = [e["id"] for e in ENEMIES]
     skill_ids = [s["id"] for s in EN.SKILLS]
     knights = {k[0]: k for k in KN.KNIGHTS}
-    for table, ids in (("equipment", [e["id"] for e in EQ.EQUIPMENT]), ("item", list(item)),
+    for table, ids in (("equipment", [e["id"] for e in EQUIPMENT]), ("item", list(item)),
                        ("material", list(mat)), ("enemy", enemy_ids), ("knight", list(knights))):
         check(len(ids) == len(set(ids)), f"duplicate {table} ids")
         check(all(i > 0 for i in ids), f"{table} ids must be positive")
@@ -227,7 +263,7 @@ def main():
             check(a["per"] == a["volume"], f"war cry {a['id']}: its description shows ActPer, keep it equal to ActVolume")
         check(a["cost"] >= 0, f"action {a['id']} cost")
 
-    for e in EQ.EQUIPMENT:
+    for e in EQUIPMENT:
         check_text(f"equipment {e['id']} name", e["names"])
         check(0 <= e["hand"] <= 8, f"equipment {e['id']} HandType")
         check(0 <= e["attr"] <= 6, f"equipment {e['id']} Attr")
@@ -240,10 +276,11 @@ def main():
             check(x in act and act[x]["cost"] > 0, f"equipment {e['id']} grants unknown or item-only action {x}")
         check(0 <= e["sp"] <= 12, f"equipment {e['id']} SpecialFunc")
         check((e["sp"] == 0) == (e["spv"] == 0), f"equipment {e['id']} SpecialFunc without amount or the reverse")
-    for rare in (1, 2):
+    # Rarity r is sold on floors 20 (r - 1) + 1 to 20 r (the traders' rarityByFloor).
+    for rare in range(1, 11):
         for hand in range(9):
             check(any(e["rare"] == rare and e["ns"] == 0 and e["hand"] in ((0, 1) if hand < 2 else (hand,))
-                      for e in EQ.EQUIPMENT), f"the merchant has no rarity-{rare} piece for hand type {hand}")
+                      for e in EQUIPMENT), f"the merchant has no rarity-{rare} piece for hand type {hand}")
 
     named = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 25, 26, 27, 28, 29, 30, 31,
              32)
@@ -280,8 +317,8 @@ def main():
         check(s["kind"] in (1, 2, 3, 4), f"skill {s['id']} kind")
         for n, t in zip(("reserve", "charge", "unleash"), ET.SKILL_TEXTS[s["id"]]):
             check_text(f"skill {s['id']} {n}", t)
-    for e in EN.ENEMIES:
-        name, comment = ET.ENEMY_TEXTS[e["id"]]
+    for e in ENEMIES:
+        name, comment = ENEMY_TEXTS[e["id"]]
         check_text(f"enemy {e['id']} name", name)
         check_text(f"enemy {e['id']} comment", comment)
         check(e["wise"] in (1, 2, 3), f"enemy {e['id']} EnmWise")
@@ -297,7 +334,7 @@ def main():
         check(f in enemy_ids, f"enemy {f} missing")
 
     # The ids the rules fight by number, and what each kind of special battle can give.
-    by_id = {e["id"]: e for e in EN.ENEMIES}
+    by_id = {e["id"]: e for e in ENEMIES}
     for i in (600, 601, 602, 603, 604, 701) + tuple(range(901, 920)) + tuple(EN.MIMICS):
         check(i in by_id, f"enemy {i} missing")
     check(len(EN.MIMICS) == 9 and all(i > 200 for i in EN.MIMICS),
@@ -346,7 +383,7 @@ def main():
         check(act[x]["cost"] <= 2 and act[x]["kind"] not in (5, 9, 10, 11),
               "the first battle's two actions must be attacks affordable with one turn's 2 points")
     check(knights[4][7] <= falchion["w"], "knight 4's AGI must not exceed the falchion's weight (evasion 0)")
-    tut = next(e for e in EN.ENEMIES if e["id"] == 700)
+    tut = next(e for e in ENEMIES if e["id"] == 700)
     check(tut["agi"] >= 20 and tut["runway"] == tut["heal"] == tut["spell"] == 0 and not any(
         s[2] for s in tut["skills"]) and tut["wise"] == 1, "enemy 700 must strike on its one turn")
     k4 = knights[4]
@@ -382,8 +419,8 @@ def main():
                  "MaterialDropRate", "EnemyComment"]
               + [c for s, _ in OTHER for c in (f"EnemyName{s}", f"EnemyComment_{s}")])
     rows = []
-    for e in EN.ENEMIES:
-        name, comment = ET.ENEMY_TEXTS[e["id"]]
+    for e in ENEMIES:
+        name, comment = ENEMY_TEXTS[e["id"]]
         row = [e["id"], f"monster_{e['id']:03d}", name[0], e["wise"], e["att"]]
         row += [float(e[k]) for k in ("hp", "atk", "df", "mag", "agi", "runway", "heal", "spell")]
         row += [0.0, 0.0] + [float(e[k]) for k in ("poison", "paralysis", "petro", "bleed", "curse")]
@@ -415,7 +452,7 @@ def main():
                  "EquipSkill4", "EquipAtk", "EquipMag", "EquipDef", "EquipDefMag", "EquipGuard", "Weight", "Price",
                  "SpecialFunc", "EquipSpVolume", "Mat1", "Mat2", "Mat3", "Mat4", "名前参照用"])
     rows = []
-    for e in EQ.EQUIPMENT:
+    for e in EQUIPMENT:
         n = e["names"]
         row = [e["id"], f"equip_{e['id']}", n[0], e["ns"], ""]
         for _, li in OTHER:
