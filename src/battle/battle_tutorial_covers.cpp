@@ -1,8 +1,15 @@
-// The battle tutorial's covers: one panel over each control a phase may leave free, laid every
-// frame over wherever that control is drawn, and the yes/no prompt of the opening question,
+// The battle tutorial's covers: panels over the controls a phase may leave free, laid every
+// frame over wherever those controls are drawn, and the yes/no prompt of the opening question,
 // which lies over the first two action commands.
+//
+// A cover lies over what can be tapped of its controls and nothing more: the covers of the
+// battle commands leave out the part an open menu window hides (the window already catches
+// those taps), so they never lie over the menu's own list and buttons, which have covers of
+// their own.
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "battle/battle_tutorial_manager.h"
 #include "platform/scene.h"
@@ -14,34 +21,106 @@ namespace {
 
 using C = BattleTutorialManager::Cover;
 
-constexpr const char* kCoverIds[BattleTutorialManager::kCoverCount] = {
-    "tutorial.cover.00",          "tutorial.cover.01",       "tutorial.cover.02",
-    "tutorial.cover.03",          "tutorial.cover.04",       "tutorial.cover.escape",
-    "tutorial.cover.guard",       "tutorial.cover.turnEnd",  "tutorial.cover.item",
-    "tutorial.cover.equip",       "tutorial.cover.status",   "tutorial.cover.config",
-    "tutorial.cover.statusPlace", "tutorial.cover.menuOpen", "tutorial.cover.menuClose",
-    "tutorial.cover.menuBody"};
+// When a cover's region counts as shown.
+enum class Shown {
+    Targets,  // its first control is shown
+    Window,   // the window holding its controls is shown (a list's empty cells hide)
+};
 
-// The control each cover lies over (the fixed-command area and the menu's contents are
-// worked out from several).
-constexpr const char* kTargets[BattleTutorialManager::kCoverCount] = {"battle.command.0",
-                                                                      "battle.command.1",
-                                                                      "battle.command.2",
-                                                                      "battle.command.3",
-                                                                      "",
-                                                                      "battle.command.4",
-                                                                      "battle.command.5",
-                                                                      "battle.command.6",
-                                                                      "menu.tab.item",
-                                                                      "menu.tab.equip",
-                                                                      "menu.tab.status",
-                                                                      "menu.tab.config",
-                                                                      "place.status",
-                                                                      "menu.open",
-                                                                      "menu.close",
-                                                                      "menu.window"};
+struct CoverSpec {
+    C cover;
+    const char* id;
+    // The region is the bounding box of these controls ("" ends the list).
+    std::array<const char*, 3> targets;
+    Shown shown;
+    bool underMenu;  // a battle control, drawn under the menu window
+    bool belowTabs;  // a menu page: the tab row keeps its own covers
+};
 
-// The height of the menu's tab row, which the contents' cover leaves to the tab covers.
+// In drawing order: a later cover lies over an earlier one, so the discard and sell buttons
+// stay covered inside a freed list's box.
+constexpr CoverSpec kSpecs[] = {
+    {C::Button00, "tutorial.cover.00", {"battle.command.0", "", ""}, Shown::Targets, true, false},
+    {C::Button01, "tutorial.cover.01", {"battle.command.1", "", ""}, Shown::Targets, true, false},
+    {C::Button02, "tutorial.cover.02", {"battle.command.2", "", ""}, Shown::Targets, true, false},
+    {C::Button03, "tutorial.cover.03", {"battle.command.3", "", ""}, Shown::Targets, true, false},
+    {C::Button04,
+     "tutorial.cover.04",
+     {"battle.command.4", "battle.command.5", "battle.command.6"},
+     Shown::Targets,
+     true,
+     false},
+    {C::Escape, "tutorial.cover.escape", {"battle.command.4", "", ""}, Shown::Targets, true, false},
+    {C::Guard, "tutorial.cover.guard", {"battle.command.5", "", ""}, Shown::Targets, true, false},
+    {C::TurnEnd,
+     "tutorial.cover.turnEnd",
+     {"battle.command.6", "", ""},
+     Shown::Targets,
+     true,
+     false},
+    {C::StatusPlace,
+     "tutorial.cover.statusPlace",
+     {"place.status", "", ""},
+     Shown::Targets,
+     false,
+     false},
+    {C::MenuOpen, "tutorial.cover.menuOpen", {"menu.open", "", ""}, Shown::Targets, false, false},
+    {C::Item, "tutorial.cover.item", {"menu.tab.item", "", ""}, Shown::Targets, false, false},
+    {C::Equip, "tutorial.cover.equip", {"menu.tab.equip", "", ""}, Shown::Targets, false, false},
+    {C::Status, "tutorial.cover.status", {"menu.tab.status", "", ""}, Shown::Targets, false, false},
+    {C::Config, "tutorial.cover.config", {"menu.tab.config", "", ""}, Shown::Targets, false, false},
+    {C::MenuClose,
+     "tutorial.cover.menuClose",
+     {"menu.close", "", ""},
+     Shown::Targets,
+     false,
+     false},
+    {C::ItemList,
+     "tutorial.cover.itemList",
+     {"menu.item.0", "menu.item.29", "menu.item.use"},
+     Shown::Window,
+     false,
+     false},
+    {C::EquipList,
+     "tutorial.cover.equipList",
+     {"menu.equip.slot.0", "menu.equip.31", "menu.equip.main"},
+     Shown::Window,
+     false,
+     false},
+    {C::MenuRest,
+     "tutorial.cover.stores",
+     {"menu.store.0", "menu.store.3", ""},
+     Shown::Window,
+     false,
+     false},
+    {C::MenuRest,
+     "tutorial.cover.itemRest",
+     {"menu.item.dispose", "menu.item.sell", ""},
+     Shown::Window,
+     false,
+     false},
+    {C::MenuRest,
+     "tutorial.cover.equipRest",
+     {"menu.equip.dispose", "menu.equip.sell", ""},
+     Shown::Window,
+     false,
+     false},
+    {C::MenuRest,
+     "tutorial.cover.statusPage",
+     {"menu.status", "", ""},
+     Shown::Targets,
+     false,
+     true},
+    {C::MenuRest,
+     "tutorial.cover.configPage",
+     {"menu.config", "", ""},
+     Shown::Targets,
+     false,
+     true},
+};
+constexpr std::size_t kPanelCount = std::size(kSpecs);
+
+// The height of the menu's tab row, which a page's cover leaves to the tab covers.
 constexpr float kMenuTabRow = 72;
 
 std::size_t At(C cover) {
@@ -56,18 +135,53 @@ Rect Union(const Rect& a, const Rect& b) {
     return {left, top, right - left, bottom - top};
 }
 
+// The part of `rect` outside `window`, when that part is a rectangle (the window spans the
+// rect's width, or its height); the whole rect otherwise, so that a cover errs on covering.
+// Empty when the window holds all of it.
+Rect Outside(const Rect& rect, const Rect& window) {
+    const float left = rect.x, right = rect.x + rect.w, top = rect.y, bottom = rect.y + rect.h;
+    const float wLeft = window.x, wRight = window.x + window.w, wTop = window.y,
+                wBottom = window.y + window.h;
+    if (wRight <= left || wLeft >= right || wBottom <= top || wTop >= bottom) {
+        return rect;  // apart
+    }
+    const bool spansWidth = wLeft <= left && wRight >= right;
+    const bool spansHeight = wTop <= top && wBottom >= bottom;
+    if (spansWidth && spansHeight) {
+        return Rect{rect.x, rect.y, 0, 0};
+    }
+    if (spansWidth) {
+        if (wTop <= top) {
+            return Rect{left, wBottom, rect.w, bottom - wBottom};
+        }
+        if (wBottom >= bottom) {
+            return Rect{left, top, rect.w, wTop - top};
+        }
+    }
+    if (spansHeight) {
+        if (wLeft <= left) {
+            return Rect{wRight, top, right - wRight, rect.h};
+        }
+        if (wRight >= right) {
+            return Rect{left, top, wLeft - left, rect.h};
+        }
+    }
+    return rect;
+}
+
 }  // namespace
 
 void BattleTutorialManager::BuildView() {
     ui::Canvas& canvas = GetScene().Canvas();
     panelBattleTutorialCover = canvas.Add<ui::Panel>("tutorial.covers", Rect{0, 0, 720, 1280});
     panelBattleTutorialCover->color = Color::Clear();
-    for (int i = 0; i < kCoverCount; ++i) {
-        auto cover = panelBattleTutorialCover->Add<ui::Panel>(kCoverIds[i], Rect{});
+    coverPanels.clear();
+    for (const CoverSpec& spec : kSpecs) {
+        auto cover = panelBattleTutorialCover->Add<ui::Panel>(spec.id, Rect{});
         cover->color = Color::Black().WithAlpha(0.45f);
         cover->raycastTarget = true;
         cover->SetActive(false);
-        covers[static_cast<std::size_t>(i)] = cover;
+        coverPanels.push_back(cover);
     }
     confirmUI = std::make_unique<ConfirmUI>(*panelBattleTutorialCover, "tutorial.confirm",
                                             Rect{10, 664, 700, 100});
@@ -100,7 +214,11 @@ void BattleTutorialManager::EnableButton(bool is00, bool is01, bool is02, bool i
     SetCover(C::Config, !isConfig);
     SetCover(C::MenuOpen, !(isItem || isEquip || isStatus || isConfig));
     SetCover(C::MenuClose, true);
-    SetCover(C::MenuBody, !(isEscape || isGuard));
+    // The escape and guard areas free what the menu's steps need: the list to choose from and
+    // the button that uses or puts on the choice.
+    SetCover(C::ItemList, !(isEscape || isGuard));
+    SetCover(C::EquipList, !(isEscape || isGuard));
+    SetCover(C::MenuRest, true);
     EnableCover(true);
 }
 
@@ -144,41 +262,68 @@ void BattleTutorialManager::Update(double) {
     LayCovers();
 }
 
+ui::Element* BattleTutorialManager::CoverTarget(std::size_t slot, const char* id) {
+    // Looked up once and kept while the element lives: the covers are laid every frame.
+    if (coverTargets_.size() <= slot) {
+        coverTargets_.resize(slot + 1);
+    }
+    std::weak_ptr<ui::Element>& cached = coverTargets_[slot];
+    if (auto target = cached.lock()) {
+        return target.get();
+    }
+    ui::Element* found = GetScene().Canvas().Find(id);
+    if (found != nullptr) {
+        cached = found->weak_from_this();
+    }
+    return found;
+}
+
 void BattleTutorialManager::LayCovers() {
-    ui::Canvas& canvas = GetScene().Canvas();
-    auto shownRect = [&canvas](const char* id, Rect& rect) {
-        ui::Element* target = id[0] != '\0' ? canvas.Find(id) : nullptr;
-        if (target == nullptr || !target->IsShownInTree()) {
-            return false;
-        }
-        rect = target->WorldRect();
-        return true;
-    };
-    for (int i = 0; i < kCoverCount; ++i) {
-        const auto cover = static_cast<Cover>(i);
-        ui::Panel& panel = *covers[At(cover)];
+    constexpr std::size_t kMenuSlot = kPanelCount * 3;
+    const ui::Element* menuWindow = CoverTarget(kMenuSlot, "menu.window");
+    const bool menuShown = menuWindow != nullptr && menuWindow->IsShownInTree();
+    for (std::size_t i = 0; i < kPanelCount; ++i) {
+        const CoverSpec& spec = kSpecs[i];
         Rect rect{};
-        bool shown = false;
-        if (cover == C::Button04) {
-            Rect a{}, b{}, c{};
-            shown = shownRect("battle.command.4", a) && shownRect("battle.command.5", b) &&
-                    shownRect("battle.command.6", c);
-            rect = Union(Union(a, b), c);
-        } else {
-            shown = shownRect(kTargets[i], rect);
-            if (cover == C::MenuBody) {
-                rect.y += kMenuTabRow;
-                rect.h -= kMenuTabRow;
+        bool shown = true;
+        bool any = false;
+        for (std::size_t t = 0; t < spec.targets.size(); ++t) {
+            const char* id = spec.targets[t];
+            if (id[0] == '\0') {
+                break;
             }
+            const ui::Element* target = CoverTarget(i * 3 + t, id);
+            if (target == nullptr) {
+                shown = false;
+                break;
+            }
+            const ui::Element* holder = spec.shown == Shown::Window ? target->Parent() : target;
+            if (!any && (holder == nullptr || !holder->IsShownInTree())) {
+                shown = false;
+                break;
+            }
+            rect = any ? Union(rect, target->WorldRect()) : target->WorldRect();
+            any = true;
         }
+        shown = shown && any;
+        if (shown && spec.belowTabs) {
+            rect.y += kMenuTabRow;
+            rect.h -= kMenuTabRow;
+        }
+        if (shown && spec.underMenu && menuShown) {
+            rect = Outside(rect, menuWindow->WorldRect());
+            shown = rect.w > 0 && rect.h > 0;
+        }
+        ui::Panel& panel = *coverPanels[i];
         panel.rect = rect;
-        panel.SetActive(shown && covered_[At(cover)]);
+        panel.SetActive(shown && covered_[At(spec.cover)]);
     }
     // Over the controls, but under a dialog or a fade that came after them.
     const DialogManager* dialogs = DialogManager::Inst();
     const TransitionPanel* fade = TransitionPanel::Inst();
     const bool somethingOnTop =
         (dialogs != nullptr && dialogs->IsShown()) || (fade != nullptr && fade->IsShown());
+    ui::Canvas& canvas = GetScene().Canvas();
     const auto& children = canvas.Children();
     if (!somethingOnTop && !children.empty() && children.back() != panelBattleTutorialCover) {
         panelBattleTutorialCover->BringToFront();

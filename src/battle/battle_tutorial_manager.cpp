@@ -1,5 +1,7 @@
 #include "battle/battle_tutorial_manager.h"
 
+#include <algorithm>
+
 #include "battle/battle_manager.h"
 #include "character/menu_manager.h"
 #include "character/player_unit.h"
@@ -195,6 +197,12 @@ Routine BattleTutorialManager::PlayTextDesc6() {
 void BattleTutorialManager::PlayText(std::initializer_list<StringKey> listKey, bool isAutoNext,
                                      bool isLastWait) {
     CommandCover(true);
+    // A text phase leaves nothing free: the control of the wait before it would otherwise stay
+    // open, and an action or turn end pressed while the texts play would move the tutorial on
+    // past the step that asks for it.
+    if (IsInTutorial()) {
+        DisableAllButton();
+    }
     TextManager* messages = TextManager::Inst();
     if (messages != nullptr) {
         for (StringKey key : listKey) {
@@ -279,6 +287,7 @@ void BattleTutorialManager::BattleStart() {
     }
     BattleManager* battle = BattleManager::Inst();
     if (battle != nullptr && battle->player != nullptr) {
+        hpBeforeBattle_ = battle->player->currentHp;
         battle->player->equipSlot.DeleteEquip();
         battle->player->StatusCalc();
     }
@@ -302,7 +311,14 @@ void BattleTutorialManager::Complete() {
     SaveDataManager::SetInitialDefaultItem();
     SaveDataManager::LoadInitialEquipItem();
     if (battle != nullptr && battle->player != nullptr) {
-        battle->player->StatusCalc();
+        PlayerUnit& player = *battle->player;
+        player.StatusCalc();
+        // A practice leaves no wound: the knight walks out as he walked in (a kill during it
+        // would have brought him back so too, as nothing of it is saved).
+        if (battleEnded && hpBeforeBattle_ > 0) {
+            player.currentHp = std::min(hpBeforeBattle_, player.maxHp);
+            player.UpdateView();
+        }
     }
     if (GameManager* game = GameManager::Inst()) {
         game->isNewBattleTutorial = false;

@@ -67,9 +67,11 @@ class BattleTutorialManager : public Singleton<BattleTutorialManager>, public St
         StatusPlace,  // the status button of the exploration screen
         MenuOpen,     // the menu's open button: free when a menu tab is
         MenuClose,    // always covered: a wait phase leaves the menu only by its own action
-        MenuBody,     // the menu's contents: reachable through the escape and guard areas
+        ItemList,     // the item menu's list and use button: free with the escape and guard areas
+        EquipList,    // the equipment menu's slots, pieces and put-on button: likewise
+        MenuRest,     // the rest of an open menu (stores, discard, sell, other pages): always
     };
-    static constexpr int kCoverCount = 16;
+    static constexpr int kCoverCount = 18;
 
     // While the tutorial is still to be played and not complete.
     bool IsInTutorial() const;
@@ -110,7 +112,8 @@ class BattleTutorialManager : public Singleton<BattleTutorialManager>, public St
     Phase phase = Phase::Start;
 
     std::shared_ptr<ui::Panel> panelBattleTutorialCover;
-    std::array<std::shared_ptr<ui::Panel>, kCoverCount> covers;
+    // The cover panels in drawing order; a cover may have several.
+    std::vector<std::shared_ptr<ui::Panel>> coverPanels;
     std::unique_ptr<ConfirmUI> confirmUI;
 
   protected:
@@ -123,6 +126,7 @@ class BattleTutorialManager : public Singleton<BattleTutorialManager>, public St
     void BuildView();
     void SetCover(Cover cover, bool covered);
     void LayCovers();
+    ui::Element* CoverTarget(std::size_t slot, const char* id);
 
     void BattleStart();
     void Complete();
@@ -131,6 +135,8 @@ class BattleTutorialManager : public Singleton<BattleTutorialManager>, public St
     void CloseMenu();
 
     std::array<bool, kCoverCount> covered_{};
+    std::vector<std::weak_ptr<ui::Element>> coverTargets_;
+    float hpBeforeBattle_ = 0;  // the knight's health as the tutorial's battle began
 };
 
 }  // namespace bs

@@ -146,6 +146,7 @@ Routine TextManager::PlayIntervalWaitTapVer(bool isLastWait) {
     }
     if (isLastWait) {
         ShowNextMark(true);
+        tap = false;  // the tap that brought up the last message is not its own
         tapReady = true;
         co_await Until(tapped);
     } else {

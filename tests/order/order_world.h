@@ -19,15 +19,29 @@ class OrderWorld : public BattleWorld {
   public:
     // `tutorial`: a new save still owes the battle tutorial; otherwise it was played.
     void Start(bool tutorial = false) {
-        Random::Shared().Seed(11);
-        if (!tutorial) {
-            SaveDataManager::SetKeyBool(SaveKey::IsNewBattleTutorial, false);
-        }
         MainSceneSettings settings = BattleSettingsForTests();
         // The tutorial's own enemy and blade.
         (*settings.csvTables)["Entity_EquipList"] += "5010,Falchion,1,5,1\n";
         (*settings.csvTables)["Entity_EnemyData"] +=
             "700,monster_700,Husk,1,0,240,14,0,0,20,0,0,0,0,0,0,0,0,0,0,0,0\n";
+        StartWith(settings, tutorial);
+    }
+    // The same over the shipped tables, where the tutorial's blade has its actions and its herb
+    // its effect.
+    void StartShipped(bool tutorial = false) {
+        MainSceneSettings settings = BattleSettingsForTests();
+        for (const char* table : {"Entity_ActionData", "Entity_EnemyData", "Entity_EnemySkillData",
+                                  "Entity_EquipList", "Entity_ItemData", "Entity_LevelData",
+                                  "Entity_MaterialData", "Entity_Name", "Entity_StringData"}) {
+            (*settings.csvTables)[table] = ReadContentTable(table);
+        }
+        StartWith(settings, tutorial);
+    }
+    void StartWith(const MainSceneSettings& settings, bool tutorial) {
+        Random::Shared().Seed(11);
+        if (!tutorial) {
+            SaveDataManager::SetKeyBool(SaveKey::IsNewBattleTutorial, false);
+        }
         world.LoadNow("Main", [settings](Scene& scene) {
             BuildMainScene(scene, settings);
             if (BattleTutorialManager::Inst() == nullptr) {
