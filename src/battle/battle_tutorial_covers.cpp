@@ -2,10 +2,11 @@
 // frame over wherever those controls are drawn, and the yes/no prompt of the opening question,
 // which lies over the first two action commands.
 //
-// A cover lies over what can be tapped of its controls and nothing more: the covers of the
-// battle commands leave out the part an open menu window hides (the window already catches
-// those taps), so they never lie over the menu's own list and buttons, which have covers of
-// their own.
+// A cover lies over what can be tapped of its controls and nothing more: it leaves out the part
+// that a window drawn above its controls hides (the window already catches those taps). So the
+// covers of the battle commands never lie over the open menu's own list and buttons, which have
+// covers of their own, and the exploration screen's status button has no cover showing through
+// the battle screen.
 
 #include <algorithm>
 #include <array>
@@ -33,92 +34,64 @@ struct CoverSpec {
     // The region is the bounding box of these controls ("" ends the list).
     std::array<const char*, 3> targets;
     Shown shown;
-    bool underMenu;  // a battle control, drawn under the menu window
     bool belowTabs;  // a menu page: the tab row keeps its own covers
 };
 
 // In drawing order: a later cover lies over an earlier one, so the discard and sell buttons
 // stay covered inside a freed list's box.
 constexpr CoverSpec kSpecs[] = {
-    {C::Button00, "tutorial.cover.00", {"battle.command.0", "", ""}, Shown::Targets, true, false},
-    {C::Button01, "tutorial.cover.01", {"battle.command.1", "", ""}, Shown::Targets, true, false},
-    {C::Button02, "tutorial.cover.02", {"battle.command.2", "", ""}, Shown::Targets, true, false},
-    {C::Button03, "tutorial.cover.03", {"battle.command.3", "", ""}, Shown::Targets, true, false},
+    {C::Button00, "tutorial.cover.00", {"battle.command.0", "", ""}, Shown::Targets, false},
+    {C::Button01, "tutorial.cover.01", {"battle.command.1", "", ""}, Shown::Targets, false},
+    {C::Button02, "tutorial.cover.02", {"battle.command.2", "", ""}, Shown::Targets, false},
+    {C::Button03, "tutorial.cover.03", {"battle.command.3", "", ""}, Shown::Targets, false},
     {C::Button04,
      "tutorial.cover.04",
      {"battle.command.4", "battle.command.5", "battle.command.6"},
      Shown::Targets,
-     true,
      false},
-    {C::Escape, "tutorial.cover.escape", {"battle.command.4", "", ""}, Shown::Targets, true, false},
-    {C::Guard, "tutorial.cover.guard", {"battle.command.5", "", ""}, Shown::Targets, true, false},
-    {C::TurnEnd,
-     "tutorial.cover.turnEnd",
-     {"battle.command.6", "", ""},
-     Shown::Targets,
-     true,
-     false},
-    {C::StatusPlace,
-     "tutorial.cover.statusPlace",
-     {"place.status", "", ""},
-     Shown::Targets,
-     false,
-     false},
-    {C::MenuOpen, "tutorial.cover.menuOpen", {"menu.open", "", ""}, Shown::Targets, false, false},
-    {C::Item, "tutorial.cover.item", {"menu.tab.item", "", ""}, Shown::Targets, false, false},
-    {C::Equip, "tutorial.cover.equip", {"menu.tab.equip", "", ""}, Shown::Targets, false, false},
-    {C::Status, "tutorial.cover.status", {"menu.tab.status", "", ""}, Shown::Targets, false, false},
-    {C::Config, "tutorial.cover.config", {"menu.tab.config", "", ""}, Shown::Targets, false, false},
-    {C::MenuClose,
-     "tutorial.cover.menuClose",
-     {"menu.close", "", ""},
-     Shown::Targets,
-     false,
-     false},
+    {C::Escape, "tutorial.cover.escape", {"battle.command.4", "", ""}, Shown::Targets, false},
+    {C::Guard, "tutorial.cover.guard", {"battle.command.5", "", ""}, Shown::Targets, false},
+    {C::TurnEnd, "tutorial.cover.turnEnd", {"battle.command.6", "", ""}, Shown::Targets, false},
+    {C::StatusPlace, "tutorial.cover.statusPlace", {"place.status", "", ""}, Shown::Targets, false},
+    {C::MenuOpen, "tutorial.cover.menuOpen", {"menu.open", "", ""}, Shown::Targets, false},
+    {C::Item, "tutorial.cover.item", {"menu.tab.item", "", ""}, Shown::Targets, false},
+    {C::Equip, "tutorial.cover.equip", {"menu.tab.equip", "", ""}, Shown::Targets, false},
+    {C::Status, "tutorial.cover.status", {"menu.tab.status", "", ""}, Shown::Targets, false},
+    {C::Config, "tutorial.cover.config", {"menu.tab.config", "", ""}, Shown::Targets, false},
+    {C::MenuClose, "tutorial.cover.menuClose", {"menu.close", "", ""}, Shown::Targets, false},
     {C::ItemList,
      "tutorial.cover.itemList",
      {"menu.item.0", "menu.item.29", "menu.item.use"},
      Shown::Window,
-     false,
      false},
     {C::EquipList,
      "tutorial.cover.equipList",
      {"menu.equip.slot.0", "menu.equip.31", "menu.equip.main"},
      Shown::Window,
-     false,
      false},
     {C::MenuRest,
      "tutorial.cover.stores",
      {"menu.store.0", "menu.store.3", ""},
      Shown::Window,
-     false,
      false},
     {C::MenuRest,
      "tutorial.cover.itemRest",
      {"menu.item.dispose", "menu.item.sell", ""},
      Shown::Window,
-     false,
      false},
     {C::MenuRest,
      "tutorial.cover.equipRest",
      {"menu.equip.dispose", "menu.equip.sell", ""},
      Shown::Window,
-     false,
      false},
-    {C::MenuRest,
-     "tutorial.cover.statusPage",
-     {"menu.status", "", ""},
-     Shown::Targets,
-     false,
-     true},
-    {C::MenuRest,
-     "tutorial.cover.configPage",
-     {"menu.config", "", ""},
-     Shown::Targets,
-     false,
-     true},
+    {C::MenuRest, "tutorial.cover.statusPage", {"menu.status", "", ""}, Shown::Targets, true},
+    {C::MenuRest, "tutorial.cover.configPage", {"menu.config", "", ""}, Shown::Targets, true},
 };
 constexpr std::size_t kPanelCount = std::size(kSpecs);
+
+// The windows that catch every tap on them and hide what is drawn below.
+constexpr const char* kBlockers[] = {"battle.screen", "menu.window"};
+constexpr std::size_t kBlockerCount = std::size(kBlockers);
 
 // The height of the menu's tab row, which a page's cover leaves to the tab covers.
 constexpr float kMenuTabRow = 72;
@@ -279,14 +252,37 @@ ui::Element* BattleTutorialManager::CoverTarget(std::size_t slot, const char* id
 }
 
 void BattleTutorialManager::LayCovers() {
-    constexpr std::size_t kMenuSlot = kPanelCount * 3;
-    const ui::Element* menuWindow = CoverTarget(kMenuSlot, "menu.window");
-    const bool menuShown = menuWindow != nullptr && menuWindow->IsShownInTree();
+    ui::Canvas& canvas = GetScene().Canvas();
+    const auto& layers = canvas.Children();
+    // The drawing position of the canvas layer holding an element.
+    auto layerOf = [&canvas, &layers](const ui::Element* e) {
+        while (e != nullptr && e->Parent() != &canvas) {
+            e = e->Parent();
+        }
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            if (layers[i].get() == e) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    struct Blocker {
+        Rect rect;
+        int layer;
+    };
+    std::array<Blocker, kBlockerCount> blockers{};
+    std::size_t blockerCount = 0;
+    for (std::size_t b = 0; b < kBlockerCount; ++b) {
+        const ui::Element* window = CoverTarget(kPanelCount * 3 + b, kBlockers[b]);
+        if (window != nullptr && window->IsShownInTree() && window->raycastTarget) {
+            blockers[blockerCount++] = {window->WorldRect(), layerOf(window)};
+        }
+    }
     for (std::size_t i = 0; i < kPanelCount; ++i) {
         const CoverSpec& spec = kSpecs[i];
         Rect rect{};
         bool shown = true;
-        bool any = false;
+        const ui::Element* first = nullptr;
         for (std::size_t t = 0; t < spec.targets.size(); ++t) {
             const char* id = spec.targets[t];
             if (id[0] == '\0') {
@@ -298,20 +294,27 @@ void BattleTutorialManager::LayCovers() {
                 break;
             }
             const ui::Element* holder = spec.shown == Shown::Window ? target->Parent() : target;
-            if (!any && (holder == nullptr || !holder->IsShownInTree())) {
+            if (first == nullptr && (holder == nullptr || !holder->IsShownInTree())) {
                 shown = false;
                 break;
             }
-            rect = any ? Union(rect, target->WorldRect()) : target->WorldRect();
-            any = true;
+            rect = first != nullptr ? Union(rect, target->WorldRect()) : target->WorldRect();
+            if (first == nullptr) {
+                first = target;
+            }
         }
-        shown = shown && any;
+        shown = shown && first != nullptr;
         if (shown && spec.belowTabs) {
             rect.y += kMenuTabRow;
             rect.h -= kMenuTabRow;
         }
-        if (shown && spec.underMenu && menuShown) {
-            rect = Outside(rect, menuWindow->WorldRect());
+        if (shown) {
+            const int layer = layerOf(first);
+            for (std::size_t b = 0; b < blockerCount; ++b) {
+                if (blockers[b].layer > layer) {
+                    rect = Outside(rect, blockers[b].rect);
+                }
+            }
             shown = rect.w > 0 && rect.h > 0;
         }
         ui::Panel& panel = *coverPanels[i];
@@ -323,7 +326,6 @@ void BattleTutorialManager::LayCovers() {
     const TransitionPanel* fade = TransitionPanel::Inst();
     const bool somethingOnTop =
         (dialogs != nullptr && dialogs->IsShown()) || (fade != nullptr && fade->IsShown());
-    ui::Canvas& canvas = GetScene().Canvas();
     const auto& children = canvas.Children();
     if (!somethingOnTop && !children.empty() && children.back() != panelBattleTutorialCover) {
         panelBattleTutorialCover->BringToFront();
