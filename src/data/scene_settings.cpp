@@ -176,6 +176,13 @@ SceneSettings ParseSceneSettings(std::string_view jsonText, std::vector<std::str
     transition.Number("wait", s.transitionWait);
     const Reader messages = top.Section("messages");
     messages.Number("playInterval", s.playInterval);
+    const Reader lastBoss = top.Section("lastBoss");
+    lastBoss.Number("enemyID", s.lastBossEnemyID);
+    const Reader endroll = top.Section("endroll");
+    endroll.Number("fadeInTime", s.endrollFadeInTime);
+    endroll.Number("showTime", s.endrollShowTime);
+    endroll.Number("fadeOutTime", s.endrollFadeOutTime);
+    endroll.Number("interval", s.endrollInterval);
     return s;
 }
 

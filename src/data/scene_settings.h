@@ -1,7 +1,8 @@
 #pragma once
 // The values set on the scene's objects, read from one readable file (content/settings.json)
 // kept in sections by owner: "tower" (corridor tables, caps, morale, the exterior view),
-// "transition" (the fade panel) and "messages" (the message queue). Other owners add their own
+// "transition" (the fade panel), "messages" (the message queue), "lastBoss" (the enemy of the
+// last boss's room) and "endroll" (the staff roll's timings). Other owners add their own
 // sections; unknown sections are left alone.
 
 #include <filesystem>
@@ -68,6 +69,14 @@ struct SceneSettings {
     float transitionWait = 0.3f;
     // "messages"
     float playInterval = 0.5f;
+    // "lastBoss": the enemy fought in the last boss's room on the top floor.
+    int lastBossEnemyID = 920;
+    // "endroll": each line of the staff roll fades in, stays, fades out; then a pause whose
+    // middle changes the line.
+    float endrollFadeInTime = 1.5f;
+    float endrollShowTime = 2.5f;
+    float endrollFadeOutTime = 1.5f;
+    float endrollInterval = 1.0f;
 };
 
 // Reading: every fault becomes one plain-English line in `problems` ("tower.maxLevel: ...") and

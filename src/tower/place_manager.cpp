@@ -17,16 +17,18 @@
 #include "tower/blacksmith.h"
 #include "tower/blood_shadow.h"
 #include "tower/cyclops.h"
+#include "tower/ending_knight.h"
 #include "tower/evil_statue.h"
 #include "tower/goddess_statue.h"
 #include "tower/hunter.h"
 #include "tower/indoor_place.h"
 #include "tower/knight.h"
+#include "tower/last_boss_after.h"
+#include "tower/last_boss_before.h"
 #include "tower/merchant.h"
 #include "tower/observer.h"
 #include "tower/peddler.h"
 #include "tower/rest.h"
-#include "tower/stand_in_place.h"
 #include "tower/storage_man.h"
 #include "tower/tower_roka1.h"
 #include "tower/tower_roka2.h"
@@ -38,8 +40,6 @@ namespace bs {
 namespace {
 
 using PT = SaveDataManager::PlaceType;
-using Exit = StandInPlace::Exit;
-using BG = BasePlace::BG;
 
 int Type(PT type) {
     return static_cast<int>(type);
@@ -79,18 +79,6 @@ void PlaceManager::BuildPlaces() {
         places_[static_cast<std::size_t>(Type(type) - 1)] = std::move(place);
         return raw;
     };
-    auto standIn = [&](PT type, StringKey speaker, const char* npc, BG bg, bool inRoom,
-                       std::vector<StandInPlace::Way> ways) -> BasePlace* {
-        return make(type,
-                    std::make_unique<StandInPlace>(
-                        *this, speaker, npc[0] != '\0' ? std::string("Images/NPC/") + npc : "", bg,
-                        inRoom, std::move(ways)));
-    };
-    const std::vector<StandInPlace::Way> leaveRoom = {{4, StringKey::SELECT_LEAVE, Exit::Room}};
-    auto toCamp = [](PT to) {
-        return std::vector<StandInPlace::Way>{{4, StringKey::SELECT_LEAVE, Exit::Direct, Type(to)}};
-    };
-
     towerRoka1 = make(PT::TowerRoka1, std::make_unique<TowerRoka1>(*this, *settings_));
     towerRoka2 = make(PT::TowerRoka2, std::make_unique<TowerRoka2>(*this, *settings_));
     indoor = make(PT::InDoor, std::make_unique<IndoorPlace>(*this));
@@ -106,12 +94,10 @@ void PlaceManager::BuildPlaces() {
     baseCamp = make(PT::BaseCamp, std::make_unique<BaseCamp>(*this));
     knight = make(PT::Knight, std::make_unique<Knight>(*this));
     storageMan = make(PT::Storage, std::make_unique<StorageMan>(*this));
-    lastBossBefore = standIn(PT::LastBossBefore, StringKey::NPCNAME_ROOM, "LastBoss", BG::TowerRoom,
-                             true, leaveRoom);
-    lastBossAfter = standIn(PT::LastBossAfter, StringKey::NPCNAME_ROOM, "LastBoss", BG::TowerRoom,
-                            true, {{4, StringKey::SELECT_LEAVE, Exit::Faded, Type(PT::BaseCamp)}});
-    endingKnight = standIn(PT::EndingKnight, StringKey::NPCNAME_KNIGHT, "EndingKnight",
-                           BG::BaseCamp, false, toCamp(PT::Knight));
+    lastBossBefore = make(PT::LastBossBefore,
+                          std::make_unique<LastBossBefore>(*this, settings_->lastBossEnemyID));
+    lastBossAfter = make(PT::LastBossAfter, std::make_unique<LastBossAfter>(*this));
+    endingKnight = make(PT::EndingKnight, std::make_unique<EndingKnight>(*this, *settings_));
     cyclops = make(PT::Cyclops, std::make_unique<Cyclops>(*this, traders));
     blacksmith = make(PT::Blacksmith, std::make_unique<Blacksmith>(*this, traders));
     peddler = make(PT::Peddler, std::make_unique<Peddler>(*this, traders));
@@ -154,6 +140,7 @@ void PlaceManager::TellBattleTheFigures() {
         return;
     }
     battle->hunterEnemyID = static_cast<const Hunter*>(hunter)->EnemyID();
+    battle->lastBossEnemyID = static_cast<const LastBossBefore*>(lastBossBefore)->EnemyID();
     // A resumed battle against the observer is on the floor it stands on.
     battle->observerEnemyID = Observer::EnemyIDFor(game != nullptr ? game->currentFloor : 1);
 }
