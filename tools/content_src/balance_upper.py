@@ -104,6 +104,7 @@ def floor_met(eid):
 def main(n=400, seed=11):
     B.ENEMY.update({e["id"]: e for e in U.ENEMIES})
     B.EQUIP.update({e["id"]: e for e in EU.EQUIPMENT_UPPER})
+    B.SKILL.update({s["id"]: s for s in U.SKILLS})
     rng = random.Random(seed)
     print("floor | knight (lv, HP, ATK, DEF, MDEF) | enemy | win % | turns | HP left % | draughts")
     worst = []

@@ -50,9 +50,35 @@ STYLES = {
 
 # A spell by attribute (the guardians' choice, with hexfire for fire and the storm for wind).
 SPELL = {NONE: 3, LIGHT: 21, DARK: 18, FIRE: 11, ICE: 5, EARTH: 24, WIND: 17}
-# A charged blow by style.
-BLOW = {"brute": 2, "stone": 1, "beast": 10, "venom": 12, "caster": 0, "curse": 13, "leech": 20,
-        "shock": 7, "knight": 23}
+# Skills of the upper floors, after the enemies.py ones: a blow and a shock whose messages fit
+# any body (a crab, a golem, a bear), where the older skills name a cleaver, a bell or a bone.
+HEAVY_BLOW, NUMBING_SHOCK = 27, 28
+SKILLS = [
+    dict(id=HEAVY_BLOW, key="HeavyBlow", kind=1, wait=1, volume=1.8),
+    dict(id=NUMBING_SHOCK, key="NumbingShock", kind=2, wait=1, volume=1.6),
+]
+SKILL_TEXTS = {
+    HEAVY_BLOW: (("{0}は全身の重みを込めて身構えた！", "{0} rears up, gathering all its weight!",
+                  "{0}蓄起全身的重量，摆好了架势！", "{0} se dresse de tout son poids !",
+                  "{0} se ergue com todo o seu peso!", "{0}이(가) 온몸의 무게를 실어 자세를 잡았다!"),
+                 ("{0}は身じろぎもせず、狙いを定めている……", "{0} holds still, ready to strike...",
+                  "{0}一动不动，伺机而动……", "{0} reste immobile, prêt à frapper...",
+                  "{0} fica imóvel, pronto para golpear...", "{0}이(가) 미동도 없이 때를 노리고 있다……"),
+                 ("{0}の渾身の一撃が叩きつけられた！", "{0} crashes down with all its weight!",
+                  "{0}以全身之力猛击而下！", "{0} s'abat de tout son poids !", "{0} desaba com todo o seu peso!",
+                  "{0}의 혼신의 일격이 내리꽂혔다!")),
+    NUMBING_SHOCK: (("{0}の周りで空気が震え始めた。", "The air begins to tremble around {0}.",
+                     "{0}周围的空气开始震颤。", "L'air se met à trembler autour de {0}.",
+                     "O ar começa a tremer em volta de {0}.", "{0}의 주위에서 공기가 떨리기 시작했다."),
+                    ("震えが骨にまで伝わってくる……", "The trembling reaches into the bones...", "震颤传进了骨头里……",
+                     "Le tremblement gagne les os...", "O tremor chega aos ossos...", "떨림이 뼛속까지 전해진다……"),
+                    ("{0}の放った衝撃が全身を貫いた！", "{0}'s shock runs through the whole body!",
+                     "{0}释放的冲击贯穿了全身！", "Le choc de {0} traverse tout le corps !",
+                     "O choque de {0} atravessa o corpo inteiro!", "{0}이(가) 내뿜은 충격이 온몸을 꿰뚫었다!")),
+}
+# A charged blow by style: the beasts charge, knights deliver a verdict, cursers stare.
+BLOW = {"brute": HEAVY_BLOW, "stone": HEAVY_BLOW, "beast": 10, "venom": HEAVY_BLOW, "caster": 0, "curse": 13,
+        "leech": HEAVY_BLOW, "shock": NUMBING_SHOCK, "knight": 23}
 # A heal by style for the rooms' guardians: the leeches drink blood, the rest pray.
 HEAL = {"leech": 19}
 

@@ -214,6 +214,8 @@ def tower_enemies(texts):
 
 ENEMY_TEXTS = enemy_texts()
 ENEMIES = tower_enemies(ENEMY_TEXTS)
+SKILLS = EN.SKILLS + ENU.SKILLS
+SKILL_TEXTS = {**ET.SKILL_TEXTS, **ENU.SKILL_TEXTS}
 EQUIPMENT = EQ.EQUIPMENT + EQU.EQUIPMENT_UPPER
 
 
@@ -243,7 +245,7 @@ def main():
     item = {i["id"]: i for i in IT.ITEMS}
     mat = {m[0]: m for m in MA.MATERIALS}
     enemy_ids = [e["id"] for e in ENEMIES]
-    skill_ids = [s["id"] for s in EN.SKILLS]
+    skill_ids = [s["id"] for s in SKILLS]
     knights = {k[0]: k for k in KN.KNIGHTS}
     for table, ids in (("equipment", [e["id"] for e in EQUIPMENT]), ("item", list(item)),
                        ("material", list(mat)), ("enemy", enemy_ids), ("knight", list(knights))):
@@ -313,9 +315,9 @@ def main():
     check(len(KN.KNIGHTS) >= 24, "at least 24 knights")
     check(4 in knights, "knight 4 is the first knight of a new game")
 
-    for s in EN.SKILLS:
+    for s in SKILLS:
         check(s["kind"] in (1, 2, 3, 4), f"skill {s['id']} kind")
-        for n, t in zip(("reserve", "charge", "unleash"), ET.SKILL_TEXTS[s["id"]]):
+        for n, t in zip(("reserve", "charge", "unleash"), SKILL_TEXTS[s["id"]]):
             check_text(f"skill {s['id']} {n}", t)
     for e in ENEMIES:
         name, comment = ENEMY_TEXTS[e["id"]]
@@ -438,8 +440,8 @@ def main():
               + langs_header(["EnemySkillComment1", "EnemySkillComment2", "EnemySkillComment3"],
                              lambda b, s: f"{b}_{s}"))
     rows = []
-    for s in EN.SKILLS:
-        t = ET.SKILL_TEXTS[s["id"]]
+    for s in SKILLS:
+        t = SKILL_TEXTS[s["id"]]
         row = [s["id"], s["key"], s["kind"], s["wait"], float(s["volume"]), t[0][0], t[1][0], t[2][0]]
         for _, li in OTHER:
             row += [x[li] for x in t]
