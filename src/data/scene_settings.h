@@ -70,7 +70,7 @@ struct SceneSettings {
     // "messages"
     float playInterval = 0.5f;
     // "lastBoss": the enemy fought in the last boss's room on the top floor.
-    int lastBossEnemyID = 920;
+    int lastBossEnemyID = 200;
     // "endroll": each line of the staff roll fades in, stays, fades out; then a pause whose
     // middle changes the line.
     float endrollFadeInTime = 1.5f;

@@ -77,7 +77,7 @@ def run(k, e, n, rng):
 def band_enemies(k):
     """Ids fought in the walk-through of band k (floors 10 k to 10 k + 9)."""
     if k == 20:
-        return [201, 202, 203, 204, 205, 920]
+        return [201, 202, 203, 204, 205, 200]
     ids = [10 * k + i for i in (1, 2, 3, 4, 5, 6, 7, 8, 9)]
     if k >= 4:
         ids.insert(0, 10 * k)
@@ -92,7 +92,7 @@ def band_enemies(k):
 def floor_met(eid):
     if eid < 40:
         return eid
-    if eid == 920 or 200 < eid < 300:
+    if eid == 200 or 200 < eid < 300:
         return 200
     if 901 <= eid <= 919:
         return (eid - 900) * 10

@@ -1,5 +1,5 @@
 """The enemies of floors 36-200 (ids 36-200 for the monster book), the corridor enemies of
-floor 200 (201-205) and the last boss (920).  Numbers only; the texts are in
+floor 200 (201-205); enemy 200 is the last boss.  Numbers only; the texts are in
 enemy_texts_upper*.py.
 
 Which floor meets an enemy, by its id n (band k = n div 10):
@@ -9,8 +9,8 @@ Which floor meets an enemy, by its id n (band k = n div 10):
   battle); it flees often and carries gems, a valuable item or a piece of the next band;
 - n = 10 k + 6 .. 10 k + 9: met only behind the door of floor n;
 - n = 10 k: the room of floor n, whose victory lights the floor's warp stone;
-- floor 200's corridors are band 20 (201-204, rare 205): its room is the last boss, 920, so
-  enemy 200 is never met; it keeps its row for the book.
+- floor 200's corridors are band 20 (201-204, rare 205); its room is the last boss, enemy 200,
+  the monster book's last entry (the room of floor n fights enemy n on every floor).
 
 Every number is the tower's curve (enemies.curve) at that floor times the role's factors below
 (the factors the rows of floors 10-39 keep: corridors about 0.55 of the curve's health at their
@@ -234,22 +234,25 @@ def last_boss():
     """The tower's own will, behind floor 200's door: the curve at floor 200 as a room guardian,
     with a healing vigil once, its judgement every fifth turn and its verdict every third."""
     c = curve(200)
-    return M(920, DARK, round(c["hp"] * 2.2), round(c["atk"] * 1.08), round(c["df"] * 1.1),
+    return M(200, DARK, round(c["hp"] * 2.2), round(c["atk"] * 1.08), round(c["df"] * 1.1),
              round(c["mag"] * 1.3), c["agi"] + 2, 50000, wise=3, heal=6, spell=25, curse=3,
              skills=[(0, 10, 25), (1, 5, 18), (1, 3, 23)], gem=30)
 
 
 def upper_enemies(attributes):
-    """The rows of 36-205 and 920; `attributes` maps ids 121-200 to the attribute their texts name."""
+    """The rows of 36-205, the last boss 200 among them; `attributes` maps ids 121-199 to the
+    attribute their texts name."""
     rows = []
     for n in list(range(36, 201)) + list(range(201, 206)):
+        if n == 200:
+            rows.append(last_boss())
+            continue
         if n in SPECS:
             att, style = SPECS[n]
         else:
             att = attributes.get(n, BAND_ATTR[n // 10])
             style = BAND_STYLES[n % 10]
         rows.append(enemy(n, att, style))
-    rows.append(last_boss())
     return rows
 
 
@@ -278,7 +281,7 @@ def text_attributes(folder=os.path.dirname(os.path.abspath(__file__))):
 
 
 def role_label(n):
-    if n == 920:
+    if n == 200:
         return "last"
     if 901 <= n <= 919:
         return "guardian"

@@ -1,5 +1,5 @@
-"""Names and monster-book entries of the enemies of floors 121-200 and of the lord of the spire
-(920, fought in floor 200's room; the monster book lists ids up to 200 only).  Texts in (jp, en,
+"""Names and monster-book entries of the enemies of floors 121-199 and of the lord of the spire
+(200, the last boss, fought in floor 200's room and the monster book's last entry).  Texts in (jp, en,
 cn, fr, po, ko), laid out as ENEMY_TEXTS in enemy_texts.py; no text holds a placeholder.  The
 lord's name is the one his room's name plate shows (NAME_LASTBOSS_01).
 
@@ -704,19 +704,9 @@ UPPER_ENEMY_TEXTS_2 = {
            "O último soldado antes do topo, jurado ao coração lá de cima. Sua armadura pulsa, e o pulso entorpece o "
            "corpo.",
            "정상에서 뛰는 심장을 섬기는 마지막 병사. 그 갑옷의 고동을 들은 자는 몸이 저려 움직이지 못한다.")),
-    # none (the summit's strongest; heals itself)
-    200: (("頂の城代", "The High Castellan", "塔顶城守", "Le Haut Châtelain", "O Alto Castelão", "정상의 성지기"),
-          ("最初の登攀者が塔の心臓となった日から、頂の最後の扉を守り続ける最強の剣。",
-           "The summit's finest blade. It has kept the last door since the first climber became the tower's heart.",
-           "塔顶最强之剑。自第一位攀登者成为高塔之心的那天起，便一直守护着最后的门。",
-           "Le meilleur bretteur du sommet. Il garde la dernière porte depuis que le premier à monter est devenu le "
-           "cœur de la tour.",
-           "A melhor lâmina do topo. Guarda a última porta desde que o primeiro a subir se tornou o coração da torre.",
-           "정상 최강의 검. 처음 오른 자가 탑의 심장이 된 날부터 마지막 문을 지켜 왔다.")),
-
-    # ---- The lord of the spire, fought in floor 200's room (not in the monster book).
+    # ---- The lord of the spire, fought in floor 200's room: the last entry of the monster book.
     # dark (the last boss)
-    920: (("塔の主", "Lord of the Spire", "尖塔之主", "Seigneur de la Flèche", "Senhor da Torre", "첨탑의 주인"),
+    200: (("塔の主", "Lord of the Spire", "尖塔之主", "Seigneur de la Flèche", "Senhor da Torre", "첨탑의 주인"),
           ("初めて頂に辿り着いた騎士。塔はその血を飲み、今は塔の意志が彼の口を借りて語る。",
            "The first knight ever to reach the summit. The tower drank his blood, and its will now speaks through him.",
            "第一位抵达塔顶的骑士。高塔饮下了他的血，如今塔的意志借他之口说话。",
