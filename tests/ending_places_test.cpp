@@ -212,7 +212,7 @@ TEST_F(EndingPlacesTest, WithTheEndingDueTheBaseCampIsTheEndingSceneAndTheRollEn
     std::vector<std::string> expected;
     for (K key : {K::ENDINGROLL_01, K::ENDINGROLL_02, K::ENDINGROLL_03, K::ENDINGROLL_04,
                   K::ENDINGROLL_05, K::ENDINGROLL_06}) {
-        expected.push_back(LanguageManager::Inst()->GetString(key));
+        expected.push_back(Endroll::Layout(LanguageManager::Inst()->GetString(key)));
     }
     Endroll& roll = main.ending().endRoll;
     std::vector<std::string> lines;
@@ -256,6 +256,27 @@ TEST_F(EndingPlacesTest, AKillDuringTheEndingStartsItAgainAtTheBaseCamp) {
         EXPECT_FALSE(main.ending().endRoll.IsStarted());
         EXPECT_EQ(main.ShownOf({K::KNIGHT_ENDING_01}), std::vector<K>{K::KNIGHT_ENDING_01});
         EXPECT_TRUE(main.CommandsFree());
+    }
+}
+
+TEST(EndingRollLayout, ACreditShowsItsNameUnderItsRoleAndOtherLinesStayAsTheyAre) {
+    const struct {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"Programming \u2014 The Bloodspire Team", "Programming\nThe Bloodspire Team"},
+        {"\u30d7\u30ed\u30b0\u30e9\u30e0\u3000Bloodspire \u5236\u4f5c",
+         "\u30d7\u30ed\u30b0\u30e9\u30e0\nBloodspire \u5236\u4f5c"},
+        // Only the first separator parts the line.
+        {"A \u2014 B \u2014 C", "A\nB \u2014 C"},
+        {"Thank you for playing", "Thank you for playing"},
+        // A separator with nothing on one side is no credit.
+        {"\u3000Bloodspire", "\u3000Bloodspire"},
+        {"Bloodspire \u2014 ", "Bloodspire \u2014 "},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Endroll::Layout(c.line), c.shown) << c.line;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tower/endroll.h"
 
+#include <string_view>
+
 #include "data/scene_settings.h"
 #include "platform/geometry.h"
 #include "platform/scene.h"
@@ -44,6 +46,7 @@ Endroll::Endroll(PlaceManager& manager, const SceneSettings& settings)
     endRollText->style.hAlign = HAlign::Center;
     endRollText->style.vAlign = VAlign::Middle;
     endRollText->style.wrap = true;
+    endRollText->style.lineSpacing = 1.4f;
     endRollText->bestFit = true;
     endRollText->minSize = 20;
     endRollText->maxSize = kLineSize;
@@ -75,9 +78,19 @@ void Endroll::StartEndRoll() {
     manager_->StartRoutine(PlayAnimation());
 }
 
+std::string Endroll::Layout(const std::string& line) {
+    for (std::string_view separator : {std::string_view(" \u2014 "), std::string_view("\u3000")}) {
+        const std::size_t at = line.find(separator);
+        if (at != std::string::npos && at > 0 && at + separator.size() < line.size()) {
+            return line.substr(0, at) + "\n" + line.substr(at + separator.size());
+        }
+    }
+    return line;
+}
+
 void Endroll::ShowLine(int index) {
     line_ = index;
-    endRollText->SetText(staffRollList[static_cast<std::size_t>(index)]);
+    endRollText->SetText(Layout(staffRollList[static_cast<std::size_t>(index)]));
 }
 
 void Endroll::TextFadeAnimation() {

@@ -29,6 +29,9 @@ class Endroll {
     void SetStaffList();
     // Fades the line on screen in, keeps it showTime seconds, fades it out; `flag` when done.
     void TextFadeAnimation();
+    // A line as the screen shows it: a credit ("role — name", or "role" and "name" parted by
+    // an ideographic space) gets its name on a line of its own under the role.
+    static std::string Layout(const std::string& line);
 
     bool IsStarted() const { return started_; }
     // The line on screen (0-based), -1 before the roll.
