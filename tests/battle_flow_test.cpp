@@ -134,6 +134,34 @@ TEST(BattleFlow, TheEnemyFleesAndNothingIsWon) {
     EXPECT_FLOAT_EQ(main.game().currentBlood, blood);
 }
 
+// On a floor boss floor only a victory in the room leads on to the warp stone; a guardian that
+// runs away leaves the knight in the corridor with the way up still closed.
+TEST(BattleFlow, AGuardianThatFleesFromItsRoomOpensNoWayOn) {
+    struct Case {
+        int enemy;
+        SaveDataManager::PlaceType after;
+    };
+    for (const Case& c : {Case{test::kRunner, SaveDataManager::PlaceType::TowerRoka1},
+                          Case{test::kWeakling, SaveDataManager::PlaceType::WarpStone}}) {
+        SCOPED_TRACE(c.enemy);
+        BattleWorld main;
+        main.Start();
+        main.game().currentFloor = 10;
+        main.places().PlaceChangeNoTransition(*main.places().towerRoka1);
+        main.Settle();
+        main.game().inRoom = true;
+        if (c.enemy == test::kRunner) {
+            main.EnemyFirst(c.enemy);
+        } else {
+            main.KnightFirst(c.enemy);
+            ASSERT_TRUE(main.Command(0));
+        }
+        main.Settle();
+        EXPECT_FALSE(main.battle().inCombat);
+        EXPECT_EQ(main.currentPlaceType(), c.after);
+    }
+}
+
 TEST(BattleFlow, ABruteKillsTheKnightAndTheBattleStaysOpenForTheGameOver) {
     BattleWorld main;
     main.Start();

@@ -338,7 +338,9 @@ Routine BattleManager::EndBattle() {
     BasePlace* treasure = place(PT::Treasure);
     BasePlace* warpStone = place(PT::WarpStone);
     const bool atTreasure = places->currentPlace != nullptr && places->currentPlace == treasure;
-    const bool bossRoom = IsBossFloor(CurrentFloor()) && InRoom();
+    // A floor's guardian that fled was not beaten: the way on (the warp stone, or the last
+    // boss's fall) opens only after a victory; a flight leaves the room like any other.
+    const bool bossBeaten = IsBossFloor(CurrentFloor()) && InRoom() && !isEscape;
     auto go = [places](BasePlace* place) {
         if (place != nullptr) {
             places->PlaceChangeNoTransition(*place);
@@ -347,7 +349,7 @@ Routine BattleManager::EndBattle() {
     if (!atTreasure && isTreasureBox) {
         SaveDataManager::SaveBattleRewardInfo();
         go(treasure);
-    } else if (bossRoom) {
+    } else if (bossBeaten) {
         go(CurrentFloor() == kLastFloor ? place(PT::LastBossAfter) : warpStone);
     } else if (atTreasure) {
         BasePlace* back = places->prevPlace;
