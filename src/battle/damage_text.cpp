@@ -22,13 +22,15 @@ void BounceOnce(TweenRunner& tweens, const std::shared_ptr<ui::Element>& element
     const Vec2 end{top.x, top.y - down};
     std::weak_ptr<ui::Element> weak = element;
     TweenRunner* runner = &tweens;
+    // Played by hand: the main scene's runner builds tweens paused.
     ui::MoveTo(tweens, element, top, upTime)
         ->SetEase(Ease::OutQuad)
         .OnComplete([weak, runner, end, downTime] {
             if (auto e = weak.lock()) {
-                ui::MoveTo(*runner, e, end, downTime)->SetEase(Ease::OutBounce);
+                ui::MoveTo(*runner, e, end, downTime)->SetEase(Ease::OutBounce).Play();
             }
-        });
+        })
+        .Play();
 }
 
 }  // namespace

@@ -10,9 +10,11 @@ void DOTEnemyDamage::Play(TweenRunner& tweens) {
     }
     auto target = img_Target;
     target->SetAlpha(1);
-    ui::FadeTo(tweens, target, 0.0f, time)->SetLoops(4, LoopType::Yoyo).OnComplete([target] {
-        target->SetAlpha(1);
-    });
+    // Played by hand, as every tween here: the main scene's runner builds them paused.
+    ui::FadeTo(tweens, target, 0.0f, time)
+        ->SetLoops(4, LoopType::Yoyo)
+        .OnComplete([target] { target->SetAlpha(1); })
+        .Play();
 }
 
 void DOTDamageFlash::Play(TweenRunner& tweens) {
@@ -24,7 +26,8 @@ void DOTDamageFlash::Play(TweenRunner& tweens) {
     target->SetActive(true);
     ui::FadeTo(tweens, target, opacity / 255.0f, time)
         ->SetLoops(4, LoopType::Yoyo)
-        .OnComplete([target] { target->SetActive(false); });
+        .OnComplete([target] { target->SetActive(false); })
+        .Play();
 }
 
 void DOTFlashing::CreateTween(std::shared_ptr<ui::Element> target, float seconds) {

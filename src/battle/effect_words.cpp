@@ -18,17 +18,21 @@ Routine ErWord(TweenRunner* tweens, std::shared_ptr<ui::Element> parent,
     const Vec2 end{top.x, top.y - AttackEffectText::down};
     auto jumped = std::make_shared<bool>(false);
     std::weak_ptr<ui::Image> weak = word;
+    // The main scene's runner builds tweens paused (its fades are made ahead and played when
+    // needed), so each bounce is played here; the word would otherwise wait for ever.
     ui::MoveTo(*tweens, word, top, AttackEffectText::upTime)
         ->SetEase(Ease::OutQuad)
         .OnComplete([tweens, weak, end, jumped] {
             if (auto w = weak.lock()) {
                 ui::MoveTo(*tweens, w, end, AttackEffectText::downTime)
                     ->SetEase(Ease::OutBounce)
-                    .OnComplete([jumped] { *jumped = true; });
+                    .OnComplete([jumped] { *jumped = true; })
+                    .Play();
             } else {
                 *jumped = true;
             }
-        });
+        })
+        .Play();
     bool* isEndJump = jumped.get();
     auto done = [isEndJump] { return *isEndJump; };
     co_await Until(done);
