@@ -182,14 +182,19 @@ void BattleManager::BuildView() {
 
     battleCommand = battleScene->Add<ui::Panel>("battle.commands", Rect{0, 516, 720, 244});
     battleCommand->color = Color::Black().WithAlpha(0.0f);
-    itemCover = canvas.Add<ui::Panel>("battle.itemCover", Rect{200, 1200, 160, 80});
-    itemCover->color = Color::Black().WithAlpha(0.4f);
-    itemCover->raycastTarget = true;
-    itemCover->SetActive(false);
-    equipCover = canvas.Add<ui::Panel>("battle.equipCover", Rect{360, 1200, 160, 80});
-    equipCover->color = Color::Black().WithAlpha(0.4f);
-    equipCover->raycastTarget = true;
-    equipCover->SetActive(false);
+    // The item and equipment commands are the menu's two tabs; each cover lies on its tab, so
+    // it shows only while the menu is open and nowhere else.
+    auto makeCover = [](const char* id) {
+        auto cover = std::make_shared<ui::Panel>(id);
+        cover->color = Color::Black().WithAlpha(0.4f);
+        cover->raycastTarget = true;
+        cover->SetActive(false);
+        return cover;
+    };
+    itemCover = makeCover("battle.itemCover");
+    equipCover = makeCover("battle.equipCover");
+    AttachCover(*itemCover, kItemCommandId);
+    AttachCover(*equipCover, kEquipCommandId);
     lootImage = canvas.Add<ui::Image>("battle.loot", Rect{296, 300, 128, 128});
     lootImage->SetActive(false);
     damageFlashPanel = canvas.Add<ui::Flash>("battle.flash");
@@ -497,14 +502,30 @@ bool BattleManager::IsEnableEscape() const {
     return !InRoom() && !IsEnemyCannotEscape();
 }
 
+void BattleManager::AttachCover(ui::Panel& cover, std::string_view commandId) {
+    if (cover.Parent() != nullptr) {
+        return;
+    }
+    // The menu may be built after the battle; until its tab exists the cover hangs in no tree
+    // and draws nothing.
+    ui::Element* command = GetScene().Canvas().Find(commandId);
+    if (command == nullptr) {
+        return;
+    }
+    cover.rect = Rect{0, 0, command->rect.w, command->rect.h};
+    command->AddChild(cover.shared_from_this());
+}
+
 void BattleManager::ItemCover(bool shown) {
     if (itemCover) {
+        AttachCover(*itemCover, kItemCommandId);
         itemCover->SetActive(shown);
     }
 }
 
 void BattleManager::EquipCover(bool shown) {
     if (equipCover) {
+        AttachCover(*equipCover, kEquipCommandId);
         equipCover->SetActive(shown);
     }
 }

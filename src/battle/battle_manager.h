@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "battle/action_gauge.h"
 #include "battle/battle_reward.h"
@@ -155,8 +156,11 @@ class BattleManager : public Singleton<BattleManager>, public StateReporter {
     std::shared_ptr<ui::Panel> battleCommand;
     std::shared_ptr<ui::Image> backgroundImg;
     std::shared_ptr<ui::Panel> enemyImageTransform;  // where action effects appear
+    // Over the menu's item and equipment tabs while their once-a-turn use is spent.
     std::shared_ptr<ui::Panel> itemCover;
     std::shared_ptr<ui::Panel> equipCover;
+    static constexpr std::string_view kItemCommandId = "menu.tab.item";
+    static constexpr std::string_view kEquipCommandId = "menu.tab.equip";
     std::shared_ptr<ui::Image> lootImage;  // the won loot or gems
     std::shared_ptr<ui::Flash> damageFlashPanel;
     DamageText damageText;
@@ -173,6 +177,8 @@ class BattleManager : public Singleton<BattleManager>, public StateReporter {
 
   private:
     void BuildView();
+    // Hangs the cover on the command it covers, once that command exists.
+    void AttachCover(ui::Panel& cover, std::string_view commandId);
     void BattleInitCommon();
     Routine EnemyFirstStart(int situation);
     Routine ErEnemyTurn();

@@ -109,6 +109,7 @@ void MenuManager::OnClickTab(MenuState menu) {
 }
 
 void MenuManager::OpenMenu(MenuState menu) {
+    reopenAfterSpent_.reset();
     const BattleManager* battle = BattleManager::Inst();
     if (!firstOpenMenuButton && battle != nullptr && !battle->isActable) {
         battle_link::BattleCommandInit();

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,10 @@ class MenuManager : public Singleton<MenuManager>, public StateReporter {
     void SaveGame() const;
     // The settings panel and the status screen belong to their owners; the menu shows them.
     void CloseHostedPanels();
+
+    // The window the menu button would have shown when it showed another because the turn's
+    // use of that one was spent; the button offers it again later. Any other opening forgets it.
+    std::optional<MenuState> reopenAfterSpent_;
 };
 
 }  // namespace bs

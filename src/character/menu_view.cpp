@@ -121,16 +121,42 @@ void ShowPrice(ItemButton& button, int salePrice, const Entity_EquipList::Param*
     button.SetPrice(items->isItemShop ? std::to_string(salePrice) : "", items->GetPriceColor());
 }
 
+// In battle the item and equipment windows serve once a turn each.
+bool SpentThisTurn(MenuState menu) {
+    const BattleManager* battle = BattleManager::Inst();
+    if (battle == nullptr || !battle->inCombat) {
+        return false;
+    }
+    return (menu == MenuState::Item && battle->onetimeUseItem) ||
+           (menu == MenuState::Equip && battle->onetimeChangeEquip);
+}
+
 }  // namespace
 
 void MenuManager::BuildView() {
     ui::Canvas& canvas = GetScene().Canvas();
     openButton = AddButton(canvas, "menu.open", Rect{546, 20, 92, 56});
     openButton->onClick = [this] {
-        const MenuState last = currentMenu == MenuState::ItemShop    ? MenuState::Item
+        const MenuState last = reopenAfterSpent_                     ? *reopenAfterSpent_
+                               : currentMenu == MenuState::ItemShop  ? MenuState::Item
                                : currentMenu == MenuState::EquipShop ? MenuState::Equip
                                                                      : currentMenu;
-        OnClickTab(last);
+        // The last window opened is not reopened once its turn's use is spent (its tab is
+        // covered): the first window still free is shown instead, and the last one again once
+        // it is free.
+        MenuState shown = last;
+        if (SpentThisTurn(last)) {
+            for (MenuState free : {MenuState::Item, MenuState::Equip, MenuState::Status}) {
+                if (!SpentThisTurn(free)) {
+                    shown = free;
+                    break;
+                }
+            }
+        }
+        OnClickTab(shown);
+        if (shown != last) {
+            reopenAfterSpent_ = last;
+        }
     };
 
     root = canvas.Add<ui::Panel>("menu.window", kRoot);
@@ -483,9 +509,9 @@ void MenuManager::UpdateCovers() {
     // the window the flow opened (its own cancel button closes it).
     const bool selling = currentMenu == MenuState::ItemShop || currentMenu == MenuState::EquipShop;
     Menu(MenuState::Item).tab->interactable =
-        !adjusting && !selling && !(inCombat && battle->onetimeUseItem);
+        !adjusting && !selling && !SpentThisTurn(MenuState::Item);
     Menu(MenuState::Equip).tab->interactable =
-        !adjusting && !selling && !(inCombat && battle->onetimeChangeEquip);
+        !adjusting && !selling && !SpentThisTurn(MenuState::Equip);
     Menu(MenuState::Status).tab->interactable = !adjusting && !selling;
     Menu(MenuState::Config).tab->interactable = !adjusting && !selling && !inCombat;
     closeButton->interactable = !adjusting;
