@@ -260,8 +260,67 @@ def report(title, k, enemy_ids, n=2000, seed=7, floor=None):
 
 EDMUND = (12, 10, 9, 6, 6, 4)
 KIT = [1010, 9010, 10010, 11020, 12010, 13010, 14030, 15010]
+# The kit of a knight who has lost his possessions (every knight after the first death).
+LOST_KIT = [5010, 9010, 11020, 10210]
+
+# The careful knight of each band, as the climb test's player arrives there: he raises strength,
+# vitality, strength, dexterity in turn with the blood he has, wears what drops and buys the
+# merchant's pieces when he can.  A new game's 300 blood buys six raises before floor 2; floors
+# 2-9 bring three or four more; after a death the order's level (300 blood a level for the next
+# knight) carries most of the growth, but the next knight starts again from the smaller kit.
+CAREFUL = [
+    ("floor 2: a new knight after his first six raises", (14, 13, 10, 6, 6, 4), KIT),
+    ("floor 10: the same knight at level 10, still in the kit", (15, 14, 11, 6, 6, 4), KIT),
+    ("floor 20: a later knight at level 20, the smaller kit and a few rarity-1 buys",
+     (17, 19, 13, 6, 5, 6), [5010, 9020, 11030, 10020, 12020]),
+    ("floor 30: level 25 with a rarity-2 sword and the rarity-1 armour",
+     (19, 20, 14, 6, 6, 6), [1030, 9020, 11030, 10020, 12020, 13020]),
+]
+# What each band's knight meets: the corridors and the rare one (fought without items), then
+# the rooms and the gate (the room's guardian and the observer), fought with three herbs and a
+# potion.
+BANDS = [
+    ([1, 2, 3, 4, 5], [6, 7, 8, 9]),
+    ([11, 12, 13, 14, 15], [16, 17, 18, 19, 10, 901, 801]),
+    ([21, 22, 23, 24, 25], [26, 27, 28, 29, 20, 902]),
+    ([31, 32, 33, 34, 35], [30, 903, 802]),
+]
+
+# The tenth floor's band and its guardian as they stood before the retuning, kept to show why
+# the careful knight could not pass floor 10: a slash of the floor-10 knight did 8 to the Stone
+# Crawler (defence 11) and its crushing blow came every fourth turn.
+BEFORE_RETUNE = {
+    10: dict(hp=170, atk=34),
+    11: dict(hp=80, atk=37, df=7),
+    12: dict(hp=58, atk=34, df=3),
+    13: dict(hp=95, atk=35, df=11, skills=[(1, 4, 1), (0, 0, 0), (0, 0, 0)]),
+    14: dict(hp=54, atk=28, mag=22),
+}
+
+
+def careful_walkthrough():
+    for (title, stats, worn), (corridors, rooms) in zip(CAREFUL, BANDS):
+        bare = Knight(stats, worn)
+        report(title + ", corridors without items", bare, corridors)
+        stocked = Knight(stats, worn, herbs=3, potions=1)
+        report(title + ", rooms and the gate with three herbs and a potion", stocked, rooms)
+
+
+def before_retune():
+    k = Knight(*CAREFUL[1][1:])
+    saved = {eid: dict(ENEMY[eid]) for eid in BEFORE_RETUNE}
+    for eid, old in BEFORE_RETUNE.items():
+        ENEMY[eid].update(old)
+    report("Before the retuning: the floor-10 knight against the old band 10-14", k,
+           [11, 12, 13, 14, 10])
+    for eid, row in saved.items():
+        ENEMY[eid].clear()
+        ENEMY[eid].update(row)
+
 
 if __name__ == "__main__":
+    before_retune()
+    careful_walkthrough()
     fresh = Knight(EDMUND, KIT)
     raised = Knight((14, 12, 10, 6, 6, 4), KIT, herbs=4, potions=1)
     report("Floor 2, a new knight in the starting kit, no raises, no items", fresh, [1, 2, 3, 4, 5])

@@ -169,12 +169,12 @@ ENEMIES = [
       skills=[(0, 9, 16), (1, 5, 14), (1, 3, 15)], gem=10, item=(11, 15), equip=(11060, 35),
       material=(16, 20)),
     # Floors 30-39 corridors.
-    M(31, FIRE, 210, 58, 13, 10, 5, 90, item=(2, 10), material=(7, 12)),
-    M(32, DARK, 180, 50, 8, 38, 9, 95, wise=2, heal=10, spell=35, curse=5, item=(6, 12),
+    M(31, FIRE, 170, 53, 10, 10, 5, 90, item=(2, 10), material=(7, 12)),
+    M(32, DARK, 150, 47, 7, 34, 9, 95, wise=2, heal=10, spell=35, curse=5, item=(6, 12),
       material=(8, 12)),
-    M(33, EARTH, 270, 60, 18, 8, 2, 100, petro=8, skills=[(1, 3, 1)], material=(11, 12)),
-    M(34, WIND, 220, 60, 10, 16, 15, 100, bleed=18, skills=[(1, 4, 17)], material=(15, 12)),
-    M(35, LIGHT, 240, 45, 16, 30, 13, 450, runway=25, spell=25, gem=10, item=(25, 12),
+    M(33, EARTH, 210, 54, 14, 8, 2, 100, petro=8, skills=[(1, 3, 1)], material=(11, 12)),
+    M(34, WIND, 175, 54, 8, 16, 15, 100, bleed=18, skills=[(1, 4, 17)], material=(15, 12)),
+    M(35, LIGHT, 200, 43, 13, 30, 13, 450, runway=25, spell=25, gem=10, item=(25, 12),
       equip=(9040, 12)),
     # The scripted first battle: never flees, heals, casts or watches (agility 20), so its
     # one turn always strikes; plenty of health so that the lesson's three blows never kill
