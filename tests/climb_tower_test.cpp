@@ -59,10 +59,14 @@ class ClimbTowerTest : public ::testing::Test {
     std::set<std::string> fixedLabels;  // the escape, guard and turn-end labels seen in battle
 };
 
-// The climb's progress with the shipped numbers, kept disabled until they allow it: the careful
-// player (seed 7, 6000 commands) gets to floor 20 after 124 deaths. The tenth floor's stone
-// crawler (95 health, defence 11, attack 35) takes 4 damage a slash from a new knight in his
-// starting gear and deals him 15 a turn. The goal is floor 30.
+// The climb to floor 30, kept disabled until the player below can make it: since floors 10-29
+// were retuned (the floor-10 band costs a knight in the starting kit 10-18% of his health a
+// fight), this simple player (seed 7, 6000 commands, 190 s in a debug build) still stops at
+// floor 20 after 59 knights, because he never reports at the hall (order level 1, so every new
+// knight starts with 300 blood), never buys, never goes home to heal and takes the floor-20
+// gate at whatever health he has. tests/climb/careful_probe.py plays the fuller careful player
+// that the content was tuned with (the first knight reaches floor 20 in about 560 commands);
+// this one is to follow it. The goal is floor 30.
 TEST_F(ClimbTowerTest, DISABLED_ANewKnightReachesFloorThirty) {
     GameProcess game(BLOODSPIRE_BINARY, folder / "data", kSeed);
     std::optional<GameState> first = game.First();
