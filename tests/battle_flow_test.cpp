@@ -44,6 +44,8 @@ TEST(BattleFlow, AWonBattleGivesTruncatedBloodAndGemsAndLeavesTheScreen) {
     EXPECT_EQ(main.game().currentGem, gems + 3);
     EXPECT_TRUE(MonsterCollection::Inst()->IsRegistered(test::kWeakling));
     EXPECT_FALSE(main.battle().isTreasureBox);
+    // The slain enemy faded out before the screen closed.
+    EXPECT_FLOAT_EQ(main.battle().enemy.group->Alpha(), 0.0f);
 }
 
 TEST(BattleFlow, DoubledBloodWithTheBloodUpState) {

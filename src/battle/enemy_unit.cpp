@@ -99,8 +99,10 @@ void EnemyUnit::EnemyDeadFade() {
     if (battle == nullptr) {
         return;
     }
+    // The main scene's runner builds tweens paused: the fade is played here.
     ui::FadeTo(battle->GetScene().Tweens(), group, 0.0f, battle->settings.fadeDuration)
-        ->SetDelay(battle->settings.fadeWait);
+        ->SetDelay(battle->settings.fadeWait)
+        .Play();
 }
 
 void EnemyUnit::AddGuardBreak(float value) {
