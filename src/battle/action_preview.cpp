@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "run/game_manager.h"
 #include "shell/language_manager.h"
+#include "shell/shell_layout.h"
 
 namespace bs {
 namespace {
@@ -29,6 +30,7 @@ void ActionPreviewCommand::UpdateView(const Entity_ActionData::Param& row) {
     skillCost = row.ActCost;
     const LanguageManager* language = LanguageManager::Inst();
     skillName->SetText(language != nullptr ? language->GetActionName(row) : row.ActionName_En);
+    skillName->style.fontKey = language != nullptr ? language->GetFont() : "en";
     skillIcon->picture = "Images/UI/Command/" + std::to_string(row.ActType);
     skillCostImg->picture = "Images/UI/Number/Nunber" + std::to_string(skillCost);
     skillName->SetActive(true);
@@ -56,22 +58,27 @@ ActionPreview::ActionPreview(ui::Element& parent, const std::string& id, Rect ro
                              Rect boxRect) {
     actionPreviewCommandParent = parent.Add<ui::Panel>(id + ".actions", rowRect);
     actionPreviewCommandParent->color = Color::Black().WithAlpha(0);
-    const float w = (rowRect.w - 30.0f) / 4.0f;
     for (int i = 0; i < 4; ++i) {
         ActionPreviewCommand& command = actionPreviewCommandList[static_cast<std::size_t>(i)];
         const std::string name = id + ".action." + std::to_string(i);
+        // The name inside its button, beside or under the icon and the cost, shrunk to fit:
+        // the layout check measures every action name in this box.
+        const layout::ActionButtonBoxes boxes =
+            layout::ActionPreviewButton(rowRect.w, rowRect.h, i);
         command.actionPreview = this;
         command.id = i;
-        command.button = actionPreviewCommandParent->Add<ui::Button>(
-            name, Rect{static_cast<float>(i) * (w + 10.0f), 0, w, rowRect.h});
+        command.button = actionPreviewCommandParent->Add<ui::Button>(name, boxes.button);
         command.button->picture = "Images/UI/Button";
-        command.skillIcon = command.button->Add<ui::Image>(name + ".icon", Rect{6, 6, 40, 40});
-        command.skillCostImg =
-            command.button->Add<ui::Image>(name + ".cost", Rect{w - 36, 8, 30, 30});
-        command.skillName =
-            command.button->Add<ui::Text>(name + ".name", Rect{6, 48, w - 12, rowRect.h - 50});
-        command.skillName->style.size = 20;
+        command.skillIcon = command.button->Add<ui::Image>(name + ".icon", boxes.icon);
+        command.skillCostImg = command.button->Add<ui::Image>(name + ".cost", boxes.cost);
+        command.skillName = command.button->Add<ui::Text>(name + ".name", boxes.name.rect);
+        command.skillName->style.size = boxes.name.size;
+        command.skillName->style.wrap = boxes.name.wrap;
         command.skillName->style.hAlign = HAlign::Center;
+        command.skillName->style.vAlign = VAlign::Middle;
+        command.skillName->bestFit = true;
+        command.skillName->minSize = boxes.name.minSize;
+        command.skillName->maxSize = boxes.name.size;
         command.skillName->color = kInk;
         command.button->onClick = [&command] { command.OnClick(); };
         command.DisableView();
@@ -79,8 +86,8 @@ ActionPreview::ActionPreview(ui::Element& parent, const std::string& id, Rect ro
     actionPreviewCommandParent->SetActive(false);
 
     previewBox = parent.Add<ui::Panel>(id + ".box", boxRect);
-    previewBox->picture = "Images/UI/Window";
-    previewBox->color = Color::Hex(0x140c10).WithAlpha(0.94f);
+    // A flat, opaque fill: the figures it lies over must not show through its lines.
+    previewBox->color = Color::Hex(0x140c10);
     const float line = (boxRect.h - 20.0f) / 4.0f;
     actionName = previewBox->Add<ui::Text>(id + ".box.name", Rect{16, 10, boxRect.w - 32, line});
     attack =

@@ -18,6 +18,7 @@
 #include "run/game_manager.h"
 #include "shell/config_manager.h"
 #include "shell/language_manager.h"
+#include "shell/shell_layout.h"
 
 namespace bs {
 namespace {
@@ -33,7 +34,9 @@ constexpr float kItemCellH = 70;
 constexpr int kCarriedCells = 32;  // 4 x 8
 constexpr int kCarriedColumns = 4;
 constexpr float kCarriedCellW = 86;
-constexpr float kSlotH = 44;
+constexpr float kSlotH = 40;
+// Under the slots and the carried pieces: the comparison, the action row, the command row.
+constexpr Rect kEquipPreview{8, 394, 684, 160};
 constexpr float kButtonY = 620;
 constexpr float kButtonH = 52;
 
@@ -263,11 +266,12 @@ void MenuManager::BuildEquipWindow(ui::Panel& window) {
         button->closeDescription = [this] { CloseItemDescription(); };
         equipButtonList.push_back(std::move(button));
     }
-    equipPreview = std::make_unique<EquipPreview>(window, "menu.preview", Rect{8, 428, 684, 186});
-    // The action row covers the comparison's own action line; a pressed action's box covers the
-    // figures above it.
-    actionPreview = std::make_unique<ActionPreview>(window, "menu.preview", Rect{8, 560, 684, 54},
-                                                    Rect{8, 428, 684, 128});
+    equipPreview = std::make_unique<EquipPreview>(window, "menu.preview", kEquipPreview);
+    // The action row under the comparison names the actions, so the comparison's own action line
+    // stays hidden; a pressed action's box covers the figures.
+    equipPreview->actionText->SetActive(false);
+    actionPreview = std::make_unique<ActionPreview>(window, "menu.preview", layout::kMenuActionRow,
+                                                    kEquipPreview);
     equipButton = AddButton(window, "menu.equip.main", Rect{8, kButtonY, 220, kButtonH});
     equipButton->onClick = [this] { SetEquipButton(); };
     equipDisposeButton =

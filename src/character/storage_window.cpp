@@ -10,6 +10,7 @@
 #include "run/save_data_manager.h"
 #include "shell/dialog_manager.h"
 #include "shell/language_manager.h"
+#include "shell/shell_layout.h"
 #include "shell/sound_manager.h"
 #include "store/add_gem_manager.h"
 #include "tower/place_manager.h"
@@ -101,9 +102,11 @@ void Storage::Build(ui::Element& parent, const std::string& id) {
     const float below = 64.0f + static_cast<float>((cellCount_ + kColumns - 1) / kColumns) * 84.0f;
     equipPreview_ = std::make_unique<bs::EquipPreview>(*storageWindow, id + ".preview",
                                                        Rect{12, below + 8, 340, 250});
-    actionPreview_ = std::make_unique<bs::ActionPreview>(*storageWindow, id + ".actions",
-                                                         Rect{364, below + 8, 344, 60},
-                                                         Rect{364, below + 76, 344, 180});
+    actionPreview_ = std::make_unique<bs::ActionPreview>(
+        *storageWindow, id + ".actions",
+        Rect{364, below + 8, bs::layout::kWarehouseActionRowWidth,
+             bs::layout::kWarehouseActionRowHeight},
+        Rect{364, below + 76, 344, 180});
     auto addButton = [&](const std::string& name, Rect rect, std::string label) {
         auto button = storageWindow->Add<ui::Button>(id + "." + name, rect, std::move(label));
         button->picture = "Images/UI/Button";

@@ -3,6 +3,7 @@
 // their elements from these boxes and the layout check measures every text against them, so a
 // box changed here is checked everywhere it is used.
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -50,6 +51,43 @@ inline constexpr float kBattleFixedWidth = 212.0f;
 inline constexpr float kBattleCommandHeight = 70.0f;
 inline constexpr TextBox kBattleFixedLabel{
     "battle fixed command", {0, 0, kBattleFixedWidth, kBattleCommandHeight}, 26, 10, false, true};
+
+// The preview of a piece's battle actions: a row of four buttons, each with the action's kind
+// icon, its cost and its name inside. The equipment menu's row is wide enough for the icon and
+// the cost beside the name; the warehouse's narrow buttons put the name under them.
+inline constexpr Rect kMenuActionRow{8, 560, 684, 54};  // on the equipment menu's window
+inline constexpr float kWarehouseActionRowWidth = 344.0f;
+inline constexpr float kWarehouseActionRowHeight = 60.0f;
+struct ActionButtonBoxes {
+    Rect button;
+    Rect icon;
+    Rect cost;
+    TextBox name;
+};
+// The boxes of button `index` in a row of size `rowW` x `rowH`.
+inline constexpr ActionButtonBoxes ActionPreviewButton(float rowW, float rowH, int index = 0) {
+    constexpr float gap = 10.0f;
+    const float w = (rowW - 3 * gap) / 4;
+    const Rect button{static_cast<float>(index) * (w + gap), 0, w, rowH};
+    if (w >= 120.0f) {
+        const float icon = std::min(36.0f, rowH - 8);
+        const float cost = std::min(24.0f, rowH - 8);
+        return {button,
+                {6, (rowH - icon) / 2, icon, icon},
+                {w - cost - 6, (rowH - cost) / 2, cost, cost},
+                {"action preview name",
+                 {icon + 10, 3, w - icon - cost - 22, rowH - 6},
+                 20,
+                 10,
+                 true,
+                 true}};
+    }
+    const float mark = std::min(22.0f, rowH / 2 - 6);
+    return {button,
+            {4, 4, mark, mark},
+            {w - mark - 4, 4, mark, mark},
+            {"action preview name", {4, mark + 6, w - 8, rowH - mark - 8}, 20, 10, true, true}};
+}
 
 // The modal dialog: window, message, the two buttons, the close button and the check box.
 inline constexpr Rect kDialogWindow{60, 400, 600, 420};

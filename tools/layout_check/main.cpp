@@ -110,21 +110,28 @@ struct Column {
     std::string Entity_Name::Param::*knight;
     std::string Entity_EnemyData::Param::*enemy;
     std::string Entity_ItemData::Param::*item;
+    std::string Entity_ActionData::Param::*action;
 };
 
 const std::array<Column, 6> kColumns{{
     {Language::JA, &Entity_StringData::Param::Jp, &Entity_Name::Param::Jp,
-     &Entity_EnemyData::Param::EnemyName, &Entity_ItemData::Param::ItemName},
+     &Entity_EnemyData::Param::EnemyName, &Entity_ItemData::Param::ItemName,
+     &Entity_ActionData::Param::ActionName},
     {Language::EN, &Entity_StringData::Param::En, &Entity_Name::Param::En,
-     &Entity_EnemyData::Param::EnemyNameEn, &Entity_ItemData::Param::ItemNameEn},
+     &Entity_EnemyData::Param::EnemyNameEn, &Entity_ItemData::Param::ItemNameEn,
+     &Entity_ActionData::Param::ActionName_En},
     {Language::CN, &Entity_StringData::Param::Ch, &Entity_Name::Param::Cn,
-     &Entity_EnemyData::Param::EnemyNameCn, &Entity_ItemData::Param::ItemNameCn},
+     &Entity_EnemyData::Param::EnemyNameCn, &Entity_ItemData::Param::ItemNameCn,
+     &Entity_ActionData::Param::ActionName_Cn},
     {Language::FR, &Entity_StringData::Param::Fr, &Entity_Name::Param::Fr,
-     &Entity_EnemyData::Param::EnemyNameFr, &Entity_ItemData::Param::ItemNameFr},
+     &Entity_EnemyData::Param::EnemyNameFr, &Entity_ItemData::Param::ItemNameFr,
+     &Entity_ActionData::Param::ActionName_Fr},
     {Language::PT, &Entity_StringData::Param::Pr, &Entity_Name::Param::Pr,
-     &Entity_EnemyData::Param::EnemyNamePo, &Entity_ItemData::Param::ItemNamePo},
+     &Entity_EnemyData::Param::EnemyNamePo, &Entity_ItemData::Param::ItemNamePo,
+     &Entity_ActionData::Param::ActionName_Po},
     {Language::KO, &Entity_StringData::Param::Ko, &Entity_Name::Param::Ko,
-     &Entity_EnemyData::Param::EnemyNameKo, &Entity_ItemData::Param::ItemNameKo},
+     &Entity_EnemyData::Param::EnemyNameKo, &Entity_ItemData::Param::ItemNameKo,
+     &Entity_ActionData::Param::ActionName_Ko},
 }};
 
 template <class Row>
@@ -173,6 +180,20 @@ std::string Filled(std::string text, const std::string& knight, const std::strin
     }
     return text;
 }
+
+// The action preview's name boxes: the equipment menu's wide buttons and the warehouse's narrow
+// ones. Action names come from the action table, not the text table.
+struct NamedBox {
+    std::string_view where;
+    layout::TextBox box;
+};
+const std::array<NamedBox, 2> kActionNameBoxes{{
+    {"equipment menu",
+     layout::ActionPreviewButton(layout::kMenuActionRow.w, layout::kMenuActionRow.h).name},
+    {"warehouse", layout::ActionPreviewButton(layout::kWarehouseActionRowWidth,
+                                              layout::kWarehouseActionRowHeight)
+                      .name},
+}};
 
 bool CanUseBestFit(Language language) {
     return language == Language::EN || language == Language::FR || language == Language::PT;
@@ -233,6 +254,31 @@ int main(int argc, char** argv) {
                             static_cast<int>(name.size()), name.data(), font.c_str(),
                             static_cast<int>(box->element.size()), box->element.data(), box->rect.w,
                             box->rect.h, style.size, laid.width, laid.height);
+            }
+        }
+    }
+    for (const Column& column : kColumns) {
+        const std::string font(LanguageCode(column.language));
+        for (const Entity_ActionData::Param& action : data.actionDataList()) {
+            for (const NamedBox& named : kActionNameBoxes) {
+                const layout::TextBox& box = named.box;
+                TextStyle style;
+                style.fontKey = font;
+                style.wrap = box.wrap;
+                style.size = box.minSize;  // the names shrink to fit in every language
+                const std::string& name = action.*column.action;
+                const TextLayout laid = LayoutText(*metrics, name, style, {box.rect.w, box.rect.h});
+                ++checked;
+                if (laid.overflows) {
+                    ++overflows;
+                    std::printf(
+                        "action %d \"%s\" [%s] overflows the %.*s's %.*s (%.0fx%.0f at size "
+                        "%.0f): %.0fx%.0f\n",
+                        action.ActionId, name.c_str(), font.c_str(),
+                        static_cast<int>(named.where.size()), named.where.data(),
+                        static_cast<int>(box.element.size()), box.element.data(), box.rect.w,
+                        box.rect.h, style.size, laid.width, laid.height);
+                }
             }
         }
     }
