@@ -27,33 +27,40 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// Whether `text`, drawn as the element would draw it, stays inside the element's box.
-bool Fits(ui::Text& element, const std::string& text) {
+// The name `text` shown on the button as the preview shows it, laid out as it is drawn.
+TextLayout Shown(ActionPreviewCommand& command, const std::string& text) {
+    Entity_ActionData::Param row;
+    row.ActionName_En = text;
+    row.ActCost = 2;
+    command.UpdateView(row);
     const ApproximateFontMetrics metrics;
-    element.SetText(text);
-    TextStyle style = element.style;
-    style.size = element.ResolvedSize(metrics);
-    return !LayoutText(metrics, text, style, {element.rect.w, element.rect.h}).overflows;
+    TextStyle style = command.skillName->style;
+    style.size = command.skillName->ResolvedSize(metrics);
+    return LayoutText(metrics, command.skillName->GetText(), style,
+                      {command.skillName->rect.w, command.skillName->rect.h});
 }
 
 TEST(ActionPreviewButtons, NamesIconsAndCostsLieInsideTheirButtons) {
     struct Case {
         const char* where;
         Rect row;
+        bool keepsWordsWhole;  // a single long word shrinks to one line instead of being cut
     };
     const Case cases[] = {
-        {"equipment menu", layout::kMenuActionRow},
+        {"equipment menu", layout::kMenuActionRow, true},
         {"warehouse",
-         {364, 400, layout::kWarehouseActionRowWidth, layout::kWarehouseActionRowHeight}},
+         {364, 400, layout::kWarehouseActionRowWidth, layout::kWarehouseActionRowHeight},
+         false},
     };
     // Among the longest shipped names, in the widest scripts' manner.
     const std::vector<std::string> names = {"Slash", "Explosion de flammes", "Investida perfurante",
                                             "受け流しの構え", "받아넘기기 자세"};
+    const std::vector<std::string> words = {"Estocada", "Desmoronamento", "Quebra-crânios"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         ui::Panel parent("parent", Rect{0, 0, 720, 1280});
         ActionPreview preview(parent, "p", c.row, Rect{8, 100, 684, 160});
-        for (const ActionPreviewCommand& command : preview.actionPreviewCommandList) {
+        for (ActionPreviewCommand& command : preview.actionPreviewCommandList) {
             SCOPED_TRACE(command.id);
             const Rect button = command.button->WorldRect();
             EXPECT_TRUE(Inside(button, preview.actionPreviewCommandParent->WorldRect()));
@@ -64,7 +71,14 @@ TEST(ActionPreviewButtons, NamesIconsAndCostsLieInsideTheirButtons) {
             EXPECT_FALSE(Overlap(name, command.skillIcon->WorldRect()));
             EXPECT_FALSE(Overlap(name, command.skillCostImg->WorldRect()));
             for (const std::string& text : names) {
-                EXPECT_TRUE(Fits(*command.skillName, text)) << text;
+                EXPECT_FALSE(Shown(command, text).overflows) << text;
+            }
+            for (const std::string& text : words) {
+                const TextLayout laid = Shown(command, text);
+                EXPECT_FALSE(laid.overflows) << text;
+                if (c.keepsWordsWhole) {
+                    EXPECT_EQ(laid.lines.size(), 1u) << text;
+                }
             }
         }
     }

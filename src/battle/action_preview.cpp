@@ -29,8 +29,10 @@ const Status& KnightStatus() {
 void ActionPreviewCommand::UpdateView(const Entity_ActionData::Param& row) {
     skillCost = row.ActCost;
     const LanguageManager* language = LanguageManager::Inst();
-    skillName->SetText(language != nullptr ? language->GetActionName(row) : row.ActionName_En);
+    const std::string name = language != nullptr ? language->GetActionName(row) : row.ActionName_En;
+    skillName->style.wrap = wrapsAnyName || layout::ActionNameMayWrap(name);
     skillName->style.fontKey = language != nullptr ? language->GetFont() : "en";
+    skillName->SetText(name);
     skillIcon->picture = "Images/UI/Command/" + std::to_string(row.ActType);
     skillCostImg->picture = "Images/UI/Number/Nunber" + std::to_string(skillCost);
     skillName->SetActive(true);
@@ -73,7 +75,7 @@ ActionPreview::ActionPreview(ui::Element& parent, const std::string& id, Rect ro
         command.skillCostImg = command.button->Add<ui::Image>(name + ".cost", boxes.cost);
         command.skillName = command.button->Add<ui::Text>(name + ".name", boxes.name.rect);
         command.skillName->style.size = boxes.name.size;
-        command.skillName->style.wrap = boxes.name.wrap;
+        command.wrapsAnyName = boxes.wrapsAnyName;
         command.skillName->style.hAlign = HAlign::Center;
         command.skillName->style.vAlign = VAlign::Middle;
         command.skillName->bestFit = true;

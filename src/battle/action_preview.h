@@ -27,6 +27,7 @@ struct ActionPreviewCommand {
     std::shared_ptr<ui::Image> skillCostImg;
     std::shared_ptr<ui::Image> skillIcon;
     std::shared_ptr<ui::Text> skillName;
+    bool wrapsAnyName = false;  // the button is too narrow to keep a long word whole
 
     void UpdateView(const Entity_ActionData::Param& row);
     void DisableView();

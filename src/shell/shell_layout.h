@@ -63,6 +63,9 @@ struct ActionButtonBoxes {
     Rect icon;
     Rect cost;
     TextBox name;
+    // The narrow buttons wrap any name, cutting a long word where they must; the wide ones wrap
+    // only names that may wrap (ActionNameMayWrap).
+    bool wrapsAnyName;
 };
 // The boxes of button `index` in a row of size `rowW` x `rowH`.
 inline constexpr ActionButtonBoxes ActionPreviewButton(float rowW, float rowH, int index = 0) {
@@ -70,23 +73,38 @@ inline constexpr ActionButtonBoxes ActionPreviewButton(float rowW, float rowH, i
     const float w = (rowW - 3 * gap) / 4;
     const Rect button{static_cast<float>(index) * (w + gap), 0, w, rowH};
     if (w >= 120.0f) {
-        const float icon = std::min(36.0f, rowH - 8);
-        const float cost = std::min(24.0f, rowH - 8);
+        const float icon = std::min(30.0f, rowH - 8);
+        const float cost = std::min(22.0f, rowH - 8);
         return {button,
                 {6, (rowH - icon) / 2, icon, icon},
                 {w - cost - 6, (rowH - cost) / 2, cost, cost},
                 {"action preview name",
-                 {icon + 10, 3, w - icon - cost - 22, rowH - 6},
+                 {icon + 8, 3, w - icon - cost - 18, rowH - 6},
                  20,
                  10,
                  true,
-                 true}};
+                 true},
+                false};
     }
     const float mark = std::min(22.0f, rowH / 2 - 6);
     return {button,
             {4, 4, mark, mark},
             {w - mark - 4, 4, mark, mark},
-            {"action preview name", {4, mark + 6, w - 8, rowH - mark - 8}, 20, 10, true, true}};
+            {"action preview name", {4, mark + 6, w - 8, rowH - mark - 8}, 20, 10, true, true},
+            true};
+}
+
+// Whether an action's name may wrap in its box: names of several words, and Japanese or Chinese
+// ones (which break between characters). A single Latin word shrinks to one line instead of being
+// cut in the middle.
+inline constexpr bool ActionNameMayWrap(std::string_view name) {
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == ' ' || (byte >= 0xE0 && byte <= 0xEF)) {  // a space, or a three-byte character
+            return true;
+        }
+    }
+    return false;
 }
 
 // The modal dialog: window, message, the two buttons, the close button and the check box.

@@ -185,14 +185,13 @@ std::string Filled(std::string text, const std::string& knight, const std::strin
 // ones. Action names come from the action table, not the text table.
 struct NamedBox {
     std::string_view where;
-    layout::TextBox box;
+    layout::ActionButtonBoxes boxes;
 };
 const std::array<NamedBox, 2> kActionNameBoxes{{
     {"equipment menu",
-     layout::ActionPreviewButton(layout::kMenuActionRow.w, layout::kMenuActionRow.h).name},
+     layout::ActionPreviewButton(layout::kMenuActionRow.w, layout::kMenuActionRow.h)},
     {"warehouse", layout::ActionPreviewButton(layout::kWarehouseActionRowWidth,
-                                              layout::kWarehouseActionRowHeight)
-                      .name},
+                                              layout::kWarehouseActionRowHeight)},
 }};
 
 bool CanUseBestFit(Language language) {
@@ -261,12 +260,12 @@ int main(int argc, char** argv) {
         const std::string font(LanguageCode(column.language));
         for (const Entity_ActionData::Param& action : data.actionDataList()) {
             for (const NamedBox& named : kActionNameBoxes) {
-                const layout::TextBox& box = named.box;
+                const layout::TextBox& box = named.boxes.name;
                 TextStyle style;
                 style.fontKey = font;
-                style.wrap = box.wrap;
-                style.size = box.minSize;  // the names shrink to fit in every language
                 const std::string& name = action.*column.action;
+                style.wrap = named.boxes.wrapsAnyName || layout::ActionNameMayWrap(name);
+                style.size = box.minSize;  // the names shrink to fit in every language
                 const TextLayout laid = LayoutText(*metrics, name, style, {box.rect.w, box.rect.h});
                 ++checked;
                 if (laid.overflows) {
