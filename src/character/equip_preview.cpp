@@ -84,7 +84,7 @@ EquipPreview::EquipPreview(ui::Element& parent, const std::string& id, Rect rect
     }
     funcDescText = AddText(*previewWindow, id + ".func", Rect{12, 126, rect.w - 24, 28}, 20);
     actionText =
-        AddText(*previewWindow, id + ".actions", Rect{12, 154, rect.w - 24, rect.h - 160}, 18);
+        AddText(*previewWindow, id + ".actionNames", Rect{12, 154, rect.w - 24, rect.h - 160}, 18);
     actionText->style.wrap = true;
     actionText->style.vAlign = VAlign::Top;
     previewWindow->SetActive(false);
