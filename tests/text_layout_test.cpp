@@ -199,6 +199,20 @@ TEST(TextLayoutTest, BestFitFindsTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(BestFitSize(metrics, "abcdefghij", TextStyle{}, {200, 20}, 10, 40), 20.0f);
     // Nothing fits: the smallest size.
     EXPECT_FLOAT_EQ(BestFitSize(metrics, "abcdefghij", TextStyle{}, {5, 5}, 10, 40), 10.0f);
+    auto at = [](float size) {
+        TextStyle style;
+        style.size = size;
+        return style;
+    };
+    // Two lines of 100 x 40: at 20 "abcdefghij" would fit only cut in two, "abcde" / "fghij";
+    // the largest size that keeps the word whole is 10.
+    EXPECT_TRUE(LayoutText(metrics, "abcdefghij", at(20), {100, 40}).cutsWord);
+    EXPECT_FLOAT_EQ(BestFitSize(metrics, "abcdefghij", TextStyle{}, {100, 40}, 5, 40), 10.0f);
+    // Between words a break is no cut: "abcde fghij" takes 20 on two lines.
+    EXPECT_FALSE(LayoutText(metrics, "abcde fghij", at(20), {100, 40}).cutsWord);
+    EXPECT_FLOAT_EQ(BestFitSize(metrics, "abcde fghij", TextStyle{}, {100, 40}, 5, 40), 20.0f);
+    // No size keeps the word whole: the largest that fits at all.
+    EXPECT_FLOAT_EQ(BestFitSize(metrics, "abcdefghij", TextStyle{}, {60, 40}, 7, 40), 13.0f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/utf8.h"
 
@@ -79,8 +80,10 @@ std::size_t TrimTrailingSpaces(const std::u32string& text, std::size_t begin, st
 }
 
 // Greedy filling: each line takes as much as fits, cut at the last break opportunity.
+// `cutsWord` becomes true when a line had to be cut where no break is allowed (a word wider than
+// the box).
 std::vector<LineSpan> BreakParagraph(const std::u32string& text, const std::vector<float>& advance,
-                                     float maxWidth) {
+                                     float maxWidth, bool& cutsWord) {
     std::vector<LineSpan> lines;
     const std::vector<bool> breakBefore = BreakOpportunities(text);
     std::size_t begin = 0;
@@ -93,6 +96,7 @@ std::vector<LineSpan> BreakParagraph(const std::u32string& text, const std::vect
         // A loop, not a test: what a cut carries over may itself leave no room for text[i].
         while (!IsSpace(text[i]) && i > begin && width + advance[i] > maxWidth + 0.01f) {
             const std::size_t cut = lastBreak > begin ? lastBreak : i;
+            cutsWord = cutsWord || lastBreak <= begin;
             lines.push_back({begin, TrimTrailingSpaces(text, begin, cut)});
             begin = cut;
             width = 0.0f;
@@ -202,7 +206,8 @@ TextLayout LayoutText(const FontMetrics& metrics, std::string_view text, const T
         for (char32_t c : paragraph.text) {
             advance.push_back(metrics.Advance(style.fontKey, style.size, c));
         }
-        for (const LineSpan& span : BreakParagraph(paragraph.text, advance, maxWidth)) {
+        for (const LineSpan& span :
+             BreakParagraph(paragraph.text, advance, maxWidth, layout.cutsWord)) {
             float width = 0.0f;
             for (std::size_t k = span.begin; k < span.end; ++k) {
                 width += advance[k];
@@ -249,13 +254,22 @@ TextLayout LayoutText(const FontMetrics& metrics, std::string_view text, const T
 float BestFitSize(const FontMetrics& metrics, std::string_view text, TextStyle style, Vec2 box,
                   float minSize, float maxSize) {
     const int low = static_cast<int>(std::floor(minSize));
+    // A size that fits only by cutting a word is taken only when no size keeps every word whole.
+    std::optional<float> fitsWithCut;
     for (int size = static_cast<int>(std::floor(maxSize)); size > low; --size) {
         style.size = static_cast<float>(size);
-        if (!LayoutText(metrics, text, style, box).overflows) {
+        const TextLayout laid = LayoutText(metrics, text, style, box);
+        if (laid.overflows) {
+            continue;
+        }
+        if (!laid.cutsWord) {
             return style.size;
         }
+        if (!fitsWithCut) {
+            fitsWithCut = style.size;
+        }
     }
-    return minSize;
+    return fitsWithCut.value_or(minSize);
 }
 
 }  // namespace bs

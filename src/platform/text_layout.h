@@ -67,6 +67,7 @@ struct TextLayout {
     float width = 0.0f;      // widest line
     float height = 0.0f;     // all lines
     bool overflows = false;  // wider or taller than the box
+    bool cutsWord = false;   // a line was cut inside a word too wide for the box
 };
 
 // True when a line may break between `before` and `after` (`afterNext` follows `after`, 0 at
@@ -80,8 +81,8 @@ bool IsLineEndProhibited(char32_t c);
 TextLayout LayoutText(const FontMetrics& metrics, std::string_view text, const TextStyle& style,
                       Vec2 box);
 
-// The largest whole size in [minSize, maxSize] at which the text fits the box (minSize when
-// nothing fits).
+// The largest whole size in [minSize, maxSize] at which the text fits the box with every word
+// whole; failing that, the largest at which it fits at all (minSize when nothing fits).
 float BestFitSize(const FontMetrics& metrics, std::string_view text, TextStyle style, Vec2 box,
                   float minSize, float maxSize);
 
