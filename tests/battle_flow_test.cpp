@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/battle_system.h"
+#include "battle/battle_text.h"
 #include "battle/battle_world.h"
 #include "character/game_over_manager.h"
 #include "collection/monster_collection.h"
@@ -119,6 +120,9 @@ TEST(BattleFlow, InsideARoomEscapeCostsItsPointsAndEndsTheTurn) {
     main.Start();
     main.game().inRoom = true;
     main.KnightFirst(test::kSandbag);
+    // The button promises no chance where none exists.
+    EXPECT_EQ(BattleCommandManager::FixedLabel(BattleCommandManager::kEscape),
+              BattleText::Replace(BattleText::Get(StringKey::BATTLE_COMMAND_ESCAPE), "{0}", "0"));
     main.battle().successEscape = true;
     ASSERT_TRUE(main.Command(BattleCommandManager::kEscape));
     EXPECT_TRUE(main.battle().inCombat);

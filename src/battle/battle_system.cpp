@@ -479,7 +479,9 @@ BattleSystem::Description BattleSystem::Describe(const Entity_ActionData::Param*
         float chance = battle.successEscape
                            ? 100.0f
                            : std::min(std::fabs(enemyAgi - 2.0f * s.EVA) + 50.0f, 100.0f);
-        if (chance <= 0) {
+        // Where no flight is possible (a room, a guardian) the chance shown is none, not the
+        // figure a corridor would give.
+        if (chance <= 0 || !battle.IsEnableEscape()) {
             chance = 0;
         }
         d.name = BattleText::Replace(BattleText::Get(StringKey::BATTLE_COMMAND_ESCAPE), "{0}",
