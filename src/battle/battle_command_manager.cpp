@@ -50,7 +50,7 @@ void BattleCommand::SkillInit() {
         const LanguageManager* language = LanguageManager::Inst();
         const std::string name =
             language != nullptr ? language->GetActionName(*skillData) : skillData->ActionName_En;
-        button->SetLabel(name + "  " + std::to_string(skillCost));
+        button->SetLabel(name);  // the cost is its picture at the right
         skillIcon->picture = "Images/UI/Command/" + std::to_string(skillData->ActType);
         skillName->SetText(name);
         skillCostImg->picture = "Images/UI/Number/Nunber" + std::to_string(skillCost);
