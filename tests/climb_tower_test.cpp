@@ -1,7 +1,7 @@
-// A new knight climbs the tower in the real program on the shipped content, played by the
-// careful simple player through terminal play: how high he gets within a bounded number of
-// commands, and a kill at random points of the climb after which the restart finds the same
-// place and state.
+// A new knight climbs the first floors in the real program on the shipped content, played by the
+// careful simple player through terminal play, and a kill at random points of the climb after
+// which the restart finds the same place and state. The climb to floor 30 is played by the
+// fuller careful player of tests/climb/careful_probe.py (climb.cmake).
 
 #include <gtest/gtest.h>
 
@@ -58,23 +58,6 @@ class ClimbTowerTest : public ::testing::Test {
     int highest = 0;
     std::set<std::string> fixedLabels;  // the escape, guard and turn-end labels seen in battle
 };
-
-// The climb to floor 30, kept disabled until the player below can make it: since floors 10-29
-// were retuned (the floor-10 band costs a knight in the starting kit 10-18% of his health a
-// fight), this simple player (seed 7, 6000 commands, 190 s in a debug build) still stops at
-// floor 20 after 59 knights, because he never reports at the hall (order level 1, so every new
-// knight starts with 300 blood), never buys, never goes home to heal and takes the floor-20
-// gate at whatever health he has. tests/climb/careful_probe.py plays the fuller careful player
-// that the content was tuned with (the first knight reaches floor 20 in about 560 commands);
-// this one is to follow it. The goal is floor 30.
-TEST_F(ClimbTowerTest, DISABLED_ANewKnightReachesFloorThirty) {
-    GameProcess game(BLOODSPIRE_BINARY, folder / "data", kSeed);
-    std::optional<GameState> first = game.First();
-    ASSERT_TRUE(first.has_value());
-    const std::optional<GameState> last = Play(game, *first, 6000, 30);
-    ASSERT_TRUE(last.has_value());
-    EXPECT_GE(highest, 30) << "deaths " << player.deaths << "\n" << Shown(*last);
-}
 
 // The first floors, which the careful player does climb.
 TEST_F(ClimbTowerTest, ANewKnightClimbsTheFirstFloors) {
