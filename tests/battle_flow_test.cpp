@@ -323,3 +323,42 @@ TEST(BattleResume, ABattleKilledAtAnyPointResumesFromItsLastSave) {
 
 }  // namespace
 }  // namespace bs
+
+namespace bs {
+namespace {
+
+// A corridor battle resumed after a kill stands in for the corridor's opening, so its way out
+// opens the corridor: its commands are there again (before, the knight was left with none).
+TEST(BattleResume, AResumedCorridorBattleEndsWithTheCorridorsCommands) {
+    std::string fileName;
+    std::string snapshot;
+    {
+        BattleWorld main;
+        main.Start();
+        main.places().PlaceChangeNoTransition(*main.places().towerRoka1);
+        main.Settle();
+        main.EnemyFirst(test::kWeakling);  // the knight's turn has saved
+        ASSERT_TRUE(main.battle().inCombat);
+        fileName = SaveStore().FilePath().filename().string();
+        snapshot = ReadFile(SaveStore().FilePath());
+    }
+    BattleWorld resumed;
+    CloseSaveStore();
+    {
+        std::ofstream out(resumed.world.dataFolder() / fileName, std::ios::binary);
+        out << snapshot;
+    }
+    OpenSaveStore(resumed.world.dataFolder(), PrefsFile::Durability::Unsynced);
+    resumed.Start();
+    resumed.Settle();
+    ASSERT_TRUE(resumed.battle().inCombat);
+    ASSERT_TRUE(resumed.Command(0));
+    resumed.Settle();
+    EXPECT_FALSE(resumed.battle().inCombat);
+    EXPECT_EQ(resumed.currentPlaceType(), SaveDataManager::PlaceType::TowerRoka1);
+    std::string refused;
+    EXPECT_TRUE(resumed.world.engine().Press("place.command.0", &refused)) << refused;
+}
+
+}  // namespace
+}  // namespace bs

@@ -540,6 +540,7 @@ void BattleManager::Save() {
 
 void BattleManager::LoadBattleStatus() {
     ++loadBattleStatusCount_;
+    placeNotOpened_ = true;
     GenerateEnemyNumber = SaveDataManager::GetGenerateEnemyNumber();
     BattleInitCommon();
     isEnemyTurn = false;

@@ -198,6 +198,9 @@ class BattleManager : public Singleton<BattleManager>, public StateReporter {
     void Save();
 
     int loadBattleStatusCount_ = 0;
+    // A battle resumed at start-up stands in for the opening of the saved place: the place's
+    // commands were never laid out, so the way out of the battle opens it.
+    bool placeNotOpened_ = false;
 };
 
 }  // namespace bs

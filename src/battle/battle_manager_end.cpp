@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "battle/battle_command_manager.h"
 #include "battle/battle_manager.h"
+
+#include <utility>
 #include "battle/battle_system.h"
 #include "battle/battle_text.h"
 #include "character/game_over_manager.h"
@@ -338,6 +341,7 @@ Routine BattleManager::EndBattle() {
     BasePlace* treasure = place(PT::Treasure);
     BasePlace* warpStone = place(PT::WarpStone);
     const bool atTreasure = places->currentPlace != nullptr && places->currentPlace == treasure;
+    const bool placeNotOpened = std::exchange(placeNotOpened_, false);
     // A floor's guardian that fled was not beaten: the way on (the warp stone, or the last
     // boss's fall) opens only after a victory; a flight leaves the room like any other.
     const bool bossBeaten = IsBossFloor(CurrentFloor()) && InRoom() && !isEscape;
@@ -366,6 +370,10 @@ Routine BattleManager::EndBattle() {
         if (places->currentPlace != nullptr) {
             places->currentPlace->OpenPlace();
         }
+    } else if (placeNotOpened && places->currentPlace != nullptr) {
+        // A corridor encounter resumed after a restart: the corridor was never opened in this
+        // run, so it opens now (in a running game it stays as the battle found it).
+        places->currentPlace->OpenPlace();
     }
     // Otherwise a corridor encounter: the corridor stays and nothing more happens.
     // The way out of a battle is a faded move: it ends with a save.
