@@ -35,5 +35,44 @@ TEST(SoakSituation, ReadFromTheBlock) {
     }
 }
 
+TEST(SoakSituation, APlaceWithNoWayOn) {
+    struct Case {
+        const char* name;
+        const char* block;
+        bool noWayOn;
+    };
+    const char* const stuck =
+        "scene: Main\nplace: TowerRoka1\nfloor: 3\nbutton: message.window |  | on\n"
+        "button: place.status | Lv 1 | on\nbutton: menu.open | Items | on\n";
+    const Case cases[] = {
+        {"only the menu, the status and the window", stuck, true},
+        {"a command on",
+         "scene: Main\nplace: TowerRoka1\nfloor: 3\nbutton: place.command.0 | Walk On | on\n"
+         "button: menu.open | Items | on\n",
+         false},
+        {"commands shown but off",
+         "scene: Main\nplace: TowerRoka1\nfloor: 3\nbutton: place.command.0 | Walk On | off\n"
+         "button: menu.open | Items | on\n",
+         true},
+        {"a message waiting for its tap",
+         "scene: Main\nplace: Knight\nfloor: 1\nnext: shown\nbutton: message.window |  | on\n",
+         false},
+        {"a question's answers",
+         "scene: Main\nplace: TowerRoka1\nfloor: 3\nbutton: choice.yes | Open | on\n", false},
+        {"a battle", "scene: Main\nplace: TowerRoka1\nfloor: 3\nenemy: 2 | 5/28\n", false},
+        {"the menu open",
+         "scene: Main\nplace: TowerRoka1\nfloor: 3\nmenu: item\nbutton: menu.close | Close | "
+         "on\n",
+         false},
+        {"the title", "scene: Title\nbutton: title.start | Start | on\n", false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto state = ObservedState::Parse(c.block, error);
+        ASSERT_TRUE(state.has_value()) << error;
+        EXPECT_EQ(LeavesNoWayOn(*state), c.noWayOn) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace bs::soak

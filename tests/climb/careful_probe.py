@@ -601,12 +601,11 @@ def play(n, goal, binary, data, seed=7, verbose=False, content=None, kills=0):
         if where != last_where:
             p.unsaved = False
         last_where = where
-        # The game keeps a raise only from the next move on (a kill in between takes back both
-        # the points and the blood), so no kill falls there; nor in a battle: resumed after a kill,
-        # it leaves the place without commands once won or fled (both faults are with the lead).
+        # A raise is saved with the next save of the game, the next move (a kill in between
+        # takes back both the points and the blood, as the game means it), so no kill falls there.
         if kill_at and i >= kill_at[0] and not st.has('menu') and not st.has('shop') and \
                 st.get('scene') == 'Main' and st.has('place') and not p.unsaved and \
-                not st.on('status.up') and not st.battle():
+                not st.on('status.up'):
             kill_at = [k for k in kill_at if k > i + 20]
             status = g.kill()
             if status not in (-9, 137):

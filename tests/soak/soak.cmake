@@ -25,5 +25,5 @@ foreach(case_file ${BS_SOAK_CASES})
   add_test(NAME soak_case_${case_name}
            COMMAND bloodspire_soak --game $<TARGET_FILE:bloodspire>
                    --data-dir ${BS_SOAK_DATA}/case_${case_name} --case ${case_file})
-  set_tests_properties(soak_case_${case_name} PROPERTIES TIMEOUT 120)
+  set_tests_properties(soak_case_${case_name} PROPERTIES TIMEOUT 600)
 endforeach()

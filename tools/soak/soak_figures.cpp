@@ -26,6 +26,20 @@ Situation ClassifySituation(const ObservedState& state) {
     return Situation::AtRest;
 }
 
+bool LeavesNoWayOn(const ObservedState& state) {
+    if (ClassifySituation(state) != Situation::AtRest || state.Scene() != "Main" ||
+        !state.Has("place") || state.Value("next") == "shown") {
+        return false;
+    }
+    for (const ShownControl& control : state.Controls()) {
+        if (control.pressable && control.id != "menu.open" && control.id != "place.status" &&
+            control.id != "message.window") {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string_view SituationName(Situation situation) {
     switch (situation) {
         case Situation::Title:

@@ -23,6 +23,11 @@ inline constexpr int kKillMomentCount = 2;
 // settings or the status screen their "menu:" or "config:" line or their close button; the title
 // scene none of the run.
 Situation ClassifySituation(const ObservedState& state);
+
+// A place at rest (no battle, menu or dialog, no message waiting for its tap) in which nothing
+// but the menu's button, the status button and the message window accepts a press: the player
+// cannot go on, though a careless tap still lands somewhere.
+bool LeavesNoWayOn(const ObservedState& state);
 std::string_view SituationName(Situation situation);
 std::string_view KillMomentName(KillMoment moment);
 

@@ -453,6 +453,11 @@ void SoakRun::Examine(std::string_view cause) {
                      "): " + Joined(lines, "; "));
         }
     }
+    if (LeavesNoWayOn(*state_)) {
+        Fail(FailureKind::Stuck,
+             "the game has settled in a place where only the menu, the status and the message "
+             "window accept a press: no command leads on");
+    }
     const std::vector<std::string> outside = CheckBounds(*state_, bounds_);
     if (!outside.empty()) {
         Fail(FailureKind::Bounds, Joined(outside, "; "));
