@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/aspect.h"
+#include "platform/viewport_fit.h"
 #include "platform/sdl/input_translator.h"
 #include "platform/ui/element.h"
 #include "platform/ui/input_router.h"

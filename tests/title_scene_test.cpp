@@ -9,7 +9,7 @@
 #include "run/save_key.h"
 #include "run/save_store.h"
 #include "shell/language_manager.h"
-#include "shell/title_aspect.h"
+#include "shell/title_viewport.h"
 #include "title/title_world.h"
 
 namespace bs::test {

@@ -28,7 +28,7 @@ enum class Shown {
     Window,   // the window holding its controls is shown (a list's empty cells hide)
 };
 
-struct CoverSpec {
+struct CoverRule {
     C cover;
     const char* id;
     // The region is the bounding box of these controls ("" ends the list).
@@ -39,7 +39,7 @@ struct CoverSpec {
 
 // In drawing order: a later cover lies over an earlier one, so the discard and sell buttons
 // stay covered inside a freed list's box.
-constexpr CoverSpec kSpecs[] = {
+constexpr CoverRule kCoverRules[] = {
     {C::Button00, "tutorial.cover.00", {"battle.command.0", "", ""}, Shown::Targets, false},
     {C::Button01, "tutorial.cover.01", {"battle.command.1", "", ""}, Shown::Targets, false},
     {C::Button02, "tutorial.cover.02", {"battle.command.2", "", ""}, Shown::Targets, false},
@@ -87,7 +87,7 @@ constexpr CoverSpec kSpecs[] = {
     {C::MenuRest, "tutorial.cover.statusPage", {"menu.status", "", ""}, Shown::Targets, true},
     {C::MenuRest, "tutorial.cover.configPage", {"menu.config", "", ""}, Shown::Targets, true},
 };
-constexpr std::size_t kPanelCount = std::size(kSpecs);
+constexpr std::size_t kPanelCount = std::size(kCoverRules);
 
 // The windows that catch every tap on them and hide what is drawn below.
 constexpr const char* kBlockers[] = {"battle.screen", "menu.window"};
@@ -149,8 +149,8 @@ void BattleTutorialManager::BuildView() {
     panelBattleTutorialCover = canvas.Add<ui::Panel>("tutorial.covers", Rect{0, 0, 720, 1280});
     panelBattleTutorialCover->color = Color::Clear();
     coverPanels.clear();
-    for (const CoverSpec& spec : kSpecs) {
-        auto cover = panelBattleTutorialCover->Add<ui::Panel>(spec.id, Rect{});
+    for (const CoverRule& rule : kCoverRules) {
+        auto cover = panelBattleTutorialCover->Add<ui::Panel>(rule.id, Rect{});
         cover->color = Color::Black().WithAlpha(0.45f);
         cover->raycastTarget = true;
         cover->SetActive(false);
@@ -279,12 +279,12 @@ void BattleTutorialManager::LayCovers() {
         }
     }
     for (std::size_t i = 0; i < kPanelCount; ++i) {
-        const CoverSpec& spec = kSpecs[i];
+        const CoverRule& rule = kCoverRules[i];
         Rect rect{};
         bool shown = true;
         const ui::Element* first = nullptr;
-        for (std::size_t t = 0; t < spec.targets.size(); ++t) {
-            const char* id = spec.targets[t];
+        for (std::size_t t = 0; t < rule.targets.size(); ++t) {
+            const char* id = rule.targets[t];
             if (id[0] == '\0') {
                 break;
             }
@@ -293,7 +293,7 @@ void BattleTutorialManager::LayCovers() {
                 shown = false;
                 break;
             }
-            const ui::Element* holder = spec.shown == Shown::Window ? target->Parent() : target;
+            const ui::Element* holder = rule.shown == Shown::Window ? target->Parent() : target;
             if (first == nullptr && (holder == nullptr || !holder->IsShownInTree())) {
                 shown = false;
                 break;
@@ -304,7 +304,7 @@ void BattleTutorialManager::LayCovers() {
             }
         }
         shown = shown && first != nullptr;
-        if (shown && spec.belowTabs) {
+        if (shown && rule.belowTabs) {
             rect.y += kMenuTabRow;
             rect.h -= kMenuTabRow;
         }
@@ -319,7 +319,7 @@ void BattleTutorialManager::LayCovers() {
         }
         ui::Panel& panel = *coverPanels[i];
         panel.rect = rect;
-        panel.SetActive(shown && covered_[At(spec.cover)]);
+        panel.SetActive(shown && covered_[At(rule.cover)]);
     }
     // Over the controls, but under a dialog or a fade that came after them.
     const DialogManager* dialogs = DialogManager::Inst();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/aspect.h"
+#include "platform/viewport_fit.h"
 #include "platform/log.h"
 
 namespace bs {

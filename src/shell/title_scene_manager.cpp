@@ -12,7 +12,7 @@
 #include "run/save_data_manager.h"
 #include "shell/language_manager.h"
 #include "shell/sound_manager.h"
-#include "shell/title_aspect.h"
+#include "shell/title_viewport.h"
 #include "shell/title_content.h"
 #include "shell/transition_panel.h"
 #include "shell/tutorial_scene_manager.h"

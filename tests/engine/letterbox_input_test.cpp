@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/aspect.h"
+#include "platform/viewport_fit.h"
 #include "platform/ui/element.h"
 #include "platform/ui/input_router.h"
 

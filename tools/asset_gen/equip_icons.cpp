@@ -80,9 +80,9 @@ bool KindFromWords(const std::string& hint, EquipKind& kind) {
 }
 
 // Colours of one piece: metal by rarity, cloth by seed, gem by attribute.
-std::vector<ColourRamp> PieceRamps(const EquipSpec& spec, Rng& rng) {
+std::vector<ColourRamp> PieceRamps(const EquipTraits& traits, Rng& rng) {
     std::vector<ColourRamp> ramps(8);
-    switch (std::clamp(spec.rarity, 1, 5)) {
+    switch (std::clamp(traits.rarity, 1, 5)) {
         case 1:
             ramps[kMetal] = MakeRamp(215, 0.10f, 0.72f);
             break;
@@ -100,9 +100,9 @@ std::vector<ColourRamp> PieceRamps(const EquipSpec& spec, Rng& rng) {
             break;
     }
     ramps[kWood] = MakeRamp(rng.Range(22, 32), 0.55f, 0.62f);
-    ramps[kTrim] = spec.rarity >= 3 ? MakeRamp(46, 0.7f, 0.98f) : MakeRamp(30, 0.45f, 0.7f);
+    ramps[kTrim] = traits.rarity >= 3 ? MakeRamp(46, 0.7f, 0.98f) : MakeRamp(30, 0.45f, 0.7f);
     ramps[kCloth] = MakeRamp(rng.Range(0, 360), rng.Range(0.45f, 0.7f), rng.Range(0.6f, 0.85f));
-    const int a = std::clamp(spec.attribute, 0, 6);
+    const int a = std::clamp(traits.attribute, 0, 6);
     ramps[kGem] = a == 0 ? MakeRamp(rng.Range(0, 360), 0.6f, 0.95f)
                          : MakeRamp(kGemHue[a], a == 1 ? 0.55f : 0.8f, 1.0f);
     ramps[kGlint] = MakeRamp(55, 0.05f, 1.0f);
@@ -310,18 +310,18 @@ void Amulet(IconCanvas& c, Rng&) {
 
 }  // namespace
 
-EquipKind KindOfEquip(const EquipSpec& spec) {
+EquipKind KindOfEquip(const EquipTraits& traits) {
     EquipKind kind = EquipKind::Sword;
-    if (KindFromWords(spec.hint, kind)) {
+    if (KindFromWords(traits.hint, kind)) {
         return kind;
     }
-    const bool weapon = spec.handType == 0 || spec.handType == 1;
-    if (weapon && spec.actionType > 0) {
-        switch (spec.actionType) {
+    const bool weapon = traits.handType == 0 || traits.handType == 1;
+    if (weapon && traits.actionType > 0) {
+        switch (traits.actionType) {
             case 1:
-                return spec.handType == 0 ? EquipKind::Greatsword : EquipKind::Sword;
+                return traits.handType == 0 ? EquipKind::Greatsword : EquipKind::Sword;
             case 2:
-                return spec.handType == 0 ? EquipKind::Axe : EquipKind::Hammer;
+                return traits.handType == 0 ? EquipKind::Axe : EquipKind::Hammer;
             case 3:
                 return EquipKind::Spear;
             case 4:
@@ -332,17 +332,17 @@ EquipKind KindOfEquip(const EquipSpec& spec) {
                 return EquipKind::Staff;
         }
     }
-    switch (spec.handType) {
+    switch (traits.handType) {
         case 0: {
             static constexpr EquipKind kTwoHand[] = {EquipKind::Greatsword, EquipKind::Axe,
                                                      EquipKind::Spear, EquipKind::Bow,
                                                      EquipKind::Staff};
-            return kTwoHand[static_cast<std::size_t>(spec.id) % 5];
+            return kTwoHand[static_cast<std::size_t>(traits.id) % 5];
         }
         case 1: {
             static constexpr EquipKind kOneHand[] = {EquipKind::Sword, EquipKind::Dagger,
                                                      EquipKind::Hammer, EquipKind::Sword};
-            return kOneHand[static_cast<std::size_t>(spec.id) % 4];
+            return kOneHand[static_cast<std::size_t>(traits.id) % 4];
         }
         case 2:
             return EquipKind::Shield;
@@ -357,15 +357,15 @@ EquipKind KindOfEquip(const EquipSpec& spec) {
         case 7:
             return EquipKind::Mantle;
         default:
-            return spec.id % 2 == 0 ? EquipKind::Ring : EquipKind::Amulet;
+            return traits.id % 2 == 0 ? EquipKind::Ring : EquipKind::Amulet;
     }
 }
 
-Image PaintEquip(const EquipSpec& spec) {
-    Rng rng(MixSeed(0xE0017, static_cast<std::uint64_t>(spec.id)));
+Image PaintEquip(const EquipTraits& traits) {
+    Rng rng(MixSeed(0xE0017, static_cast<std::uint64_t>(traits.id)));
     IconCanvas c(32, 32);
-    const bool gem = spec.attribute != 0;
-    switch (KindOfEquip(spec)) {
+    const bool gem = traits.attribute != 0;
+    switch (KindOfEquip(traits)) {
         case EquipKind::Sword:
             Sword(c, rng, rng.Range(17, 20), 3.4f, gem);
             break;
@@ -415,7 +415,7 @@ Image PaintEquip(const EquipSpec& spec) {
             Amulet(c, rng);
             break;
     }
-    return c.Render(PieceRamps(spec, rng), Hsv(250, 0.4f, 0.1f), {kGlint});
+    return c.Render(PieceRamps(traits, rng), Hsv(250, 0.4f, 0.1f), {kGlint});
 }
 
 }  // namespace bs::assets

@@ -26,7 +26,7 @@ enum class EquipKind {
     Amulet,
 };
 
-struct EquipSpec {
+struct EquipTraits {
     int id = 0;
     // Worn position: 0 two hands, 1 main hand, 2 off hand, 3 body, 4 head, 5 arms, 6 legs,
     // 7 mantle, 8 accessory.
@@ -41,9 +41,9 @@ struct EquipSpec {
 };
 
 // The kind a piece is drawn as: its own words first, then its first action, then its slot.
-EquipKind KindOfEquip(const EquipSpec& spec);
+EquipKind KindOfEquip(const EquipTraits& traits);
 
 // A 32x32 icon of the piece.
-Image PaintEquip(const EquipSpec& spec);
+Image PaintEquip(const EquipTraits& traits);
 
 }  // namespace bs::assets

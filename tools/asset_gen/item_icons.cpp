@@ -33,7 +33,7 @@ enum class ItemLook {
     Pouch,
 };
 
-ItemLook LookOf(const ItemSpec& spec) {
+ItemLook LookOf(const ItemTraits& traits) {
     struct Word {
         const char* word;
         ItemLook look;
@@ -50,11 +50,11 @@ ItemLook LookOf(const ItemSpec& spec) {
         {"smoke", ItemLook::SmokeBall}, {"fang", ItemLook::Fang},
     };
     for (const auto& w : kWords) {
-        if (ContainsWord(spec.hint, w.word)) {
+        if (ContainsWord(traits.hint, w.word)) {
             return w.look;
         }
     }
-    switch (spec.effectType) {
+    switch (traits.effectType) {
         case 1:
         case 3:
         case 4:
@@ -62,7 +62,7 @@ ItemLook LookOf(const ItemSpec& spec) {
         case 9:
             return ItemLook::Potion;
         case 2:
-            return spec.id % 2 == 0 ? ItemLook::Bomb : ItemLook::Scroll;
+            return traits.id % 2 == 0 ? ItemLook::Bomb : ItemLook::Scroll;
         case 6:
             return ItemLook::SmokeBall;
         case 7:
@@ -282,9 +282,9 @@ void Pouch(IconCanvas& c, Rng&) {
     c.Dot(10, 17, kGlint);
 }
 
-std::vector<ColourRamp> ItemRamps(const ItemSpec& spec, ItemLook look, Rng& rng) {
+std::vector<ColourRamp> ItemRamps(const ItemTraits& traits, ItemLook look, Rng& rng) {
     std::vector<ColourRamp> ramps(9);
-    const float hue = EffectHue(spec.effectType, rng);
+    const float hue = EffectHue(traits.effectType, rng);
     ramps[kGlass] = MakeRamp(200, 0.12f, 0.95f);
     ramps[kLiquid] = MakeRamp(hue, 0.8f, 0.95f);
     ramps[kCork] = MakeRamp(28, 0.55f, 0.65f);
@@ -342,10 +342,10 @@ void Sparkle(Image& image, Rgba colour) {
 
 }  // namespace
 
-Image PaintItem(const ItemSpec& spec) {
-    Rng rng(MixSeed(0x17E35, static_cast<std::uint64_t>(spec.id)));
+Image PaintItem(const ItemTraits& traits) {
+    Rng rng(MixSeed(0x17E35, static_cast<std::uint64_t>(traits.id)));
     IconCanvas c(32, 32);
-    const ItemLook look = LookOf(spec);
+    const ItemLook look = LookOf(traits);
     switch (look) {
         case ItemLook::Potion:
             Potion(c, rng);
@@ -396,8 +396,8 @@ Image PaintItem(const ItemSpec& spec) {
             Pouch(c, rng);
             break;
     }
-    Image image = c.Render(ItemRamps(spec, look, rng), Hsv(250, 0.4f, 0.1f), {kGlint});
-    if (spec.rarity == 99) {
+    Image image = c.Render(ItemRamps(traits, look, rng), Hsv(250, 0.4f, 0.1f), {kGlint});
+    if (traits.rarity == 99) {
         Sparkle(image, Hsv(48, 0.7f, 1.0f));
     }
     return image;

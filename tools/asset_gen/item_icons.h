@@ -6,7 +6,7 @@
 
 namespace bs::assets {
 
-struct ItemSpec {
+struct ItemTraits {
     int id = 0;
     // The item's effect kind (its `ItemType` column): 1 health potion, 2 attack item, 3 poison
     // cure, ... 17 revival of a dead man.
@@ -17,15 +17,15 @@ struct ItemSpec {
     std::string hint;
 };
 
-struct MaterialSpec {
+struct MaterialTraits {
     int id = 0;
     std::string hint;
 };
 
 // A 32x32 icon of an item.
-Image PaintItem(const ItemSpec& spec);
+Image PaintItem(const ItemTraits& traits);
 
 // A 32x32 icon of a crafting material.
-Image PaintMaterial(const MaterialSpec& spec);
+Image PaintMaterial(const MaterialTraits& traits);
 
 }  // namespace bs::assets

@@ -8,7 +8,7 @@
 namespace bs::assets {
 namespace {
 
-enum Slot { kMain = 1, kSecond, kSpeck, kGlint, kDark };
+enum Slot { kMain = 1, kSecond, kFleck, kGlint, kDark };
 
 constexpr float kPi = 3.14159265f;
 
@@ -32,7 +32,7 @@ enum class MaterialLook {
 };
 constexpr int kLookCount = 16;
 
-MaterialLook LookOf(const MaterialSpec& spec) {
+MaterialLook LookOf(const MaterialTraits& traits) {
     struct Word {
         const char* word;
         MaterialLook look;
@@ -57,11 +57,11 @@ MaterialLook LookOf(const MaterialSpec& spec) {
         {"horn", MaterialLook::Horn},
     };
     for (const auto& w : kWords) {
-        if (ContainsWord(spec.hint, w.word)) {
+        if (ContainsWord(traits.hint, w.word)) {
             return w.look;
         }
     }
-    return static_cast<MaterialLook>(static_cast<unsigned>(spec.id * 7 + 3) % kLookCount);
+    return static_cast<MaterialLook>(static_cast<unsigned>(traits.id * 7 + 3) % kLookCount);
 }
 
 void Draw(IconCanvas& c, MaterialLook look, Rng& rng) {
@@ -69,7 +69,7 @@ void Draw(IconCanvas& c, MaterialLook look, Rng& rng) {
         case MaterialLook::Ore:
             c.Polygon({6, 18, 11, 8, 20, 6, 27, 13, 26, 24, 17, 28, 8, 26}, kMain);
             for (int i = 0; i < 5; ++i) {
-                c.Ellipse(rng.Range(10, 23), rng.Range(11, 24), 1.3f, 1.1f, kSpeck);
+                c.Ellipse(rng.Range(10, 23), rng.Range(11, 24), 1.3f, 1.1f, kFleck);
             }
             break;
         case MaterialLook::Ingot:
@@ -133,8 +133,8 @@ void Draw(IconCanvas& c, MaterialLook look, Rng& rng) {
         case MaterialLook::Cloth:
             c.Rect(5, 9, 27, 25, kMain);
             c.Ellipse(5, 17, 3, 8, kSecond);
-            c.Limb(8, 13, 26, 13, 0.5f, 0.5f, kSpeck);
-            c.Limb(8, 21, 26, 21, 0.5f, 0.5f, kSpeck);
+            c.Limb(8, 13, 26, 13, 0.5f, 0.5f, kFleck);
+            c.Limb(8, 21, 26, 21, 0.5f, 0.5f, kFleck);
             break;
         case MaterialLook::Wood:
             c.Bar(5, 23, 25, 9, 9, 9, kMain);
@@ -180,9 +180,9 @@ void Draw(IconCanvas& c, MaterialLook look, Rng& rng) {
 
 }  // namespace
 
-Image PaintMaterial(const MaterialSpec& spec) {
-    Rng rng(MixSeed(0x3A7E, static_cast<std::uint64_t>(spec.id)));
-    const MaterialLook look = LookOf(spec);
+Image PaintMaterial(const MaterialTraits& traits) {
+    Rng rng(MixSeed(0x3A7E, static_cast<std::uint64_t>(traits.id)));
+    const MaterialLook look = LookOf(traits);
     IconCanvas c(32, 32);
     Draw(c, look, rng);
     const float hue = rng.Range(0, 360);
@@ -211,7 +211,7 @@ Image PaintMaterial(const MaterialSpec& spec) {
             ramps[kSecond] = MakeRamp(hue + rng.Range(-30, 30), 0.5f, 0.7f);
             break;
     }
-    ramps[kSpeck] = MakeRamp(hue, 0.8f, 1.0f);
+    ramps[kFleck] = MakeRamp(hue, 0.8f, 1.0f);
     ramps[kGlint] = MakeRamp(55, 0.05f, 1.0f);
     ramps[kDark] = MakeRamp(250, 0.3f, 0.25f);
     return c.Render(ramps, Hsv(250, 0.4f, 0.1f), {kGlint});

@@ -160,9 +160,9 @@ constexpr std::array<std::array<int, kPlanCount>, 7> kPlanWeights = {{
     {3, 4, 8, 3, 4, 2, 4, 3, 4, 5, 2, 5, 2, 3, 2},  // wind
 }};
 
-BodyPlan PickPlan(const MonsterSpec& spec, MonsterRank rank, Rng& rng) {
+BodyPlan PickPlan(const MonsterTraits& traits, MonsterRank rank, Rng& rng) {
     BodyPlan plan = BodyPlan::Slime;
-    if (PlanFromHint(spec.hint, plan)) {
+    if (PlanFromHint(traits.hint, plan)) {
         return plan;
     }
     if (rank != MonsterRank::Ordinary) {
@@ -172,7 +172,7 @@ BodyPlan PickPlan(const MonsterSpec& spec, MonsterRank rank, Rng& rng) {
             BodyPlan::Beast,  BodyPlan::Serpent, BodyPlan::Dragon, BodyPlan::Elemental};
         return kBossPlans[rng.Int(0, 7)];
     }
-    const auto& weights = kPlanWeights[static_cast<std::size_t>(std::clamp(spec.attribute, 0, 6))];
+    const auto& weights = kPlanWeights[static_cast<std::size_t>(std::clamp(traits.attribute, 0, 6))];
     int total = 0;
     for (const int w : weights) {
         total += w;
@@ -288,19 +288,19 @@ int MonsterSize(MonsterRank rank) {
     return 48;
 }
 
-Image PaintMonster(const MonsterSpec& spec) {
-    const MonsterRank rank = RankOfEnemy(spec.id);
+Image PaintMonster(const MonsterTraits& traits) {
+    const MonsterRank rank = RankOfEnemy(traits.id);
     const bool boss = rank != MonsterRank::Ordinary;
     const int size = MonsterSize(rank);
-    Rng rng(MixSeed(0xB100D5 + static_cast<std::uint64_t>(spec.attribute),
-                    static_cast<std::uint64_t>(spec.id)));
+    Rng rng(MixSeed(0xB100D5 + static_cast<std::uint64_t>(traits.attribute),
+                    static_cast<std::uint64_t>(traits.id)));
     // Bosses keep a band at the top for their crown and a rim for the aura.
     const float scale = boss ? (size - 10.0f) / 48.0f : size / 48.0f;
     const float offsetX = (size - 48.0f * scale) * 0.5f;
     const float offsetY = boss ? size - 48.0f * scale - 3.0f : 0.0f;
     CreatureCanvas canvas(size, scale, offsetX, offsetY, rng.NextU32());
-    const BodyPlan plan = PickPlan(spec, rank, rng);
-    ShapeContext ctx{canvas, rng, spec.attribute, boss};
+    const BodyPlan plan = PickPlan(traits, rank, rng);
+    ShapeContext ctx{canvas, rng, traits.attribute, boss};
     DrawBodyPlan(plan, ctx);
     if (boss && plan != BodyPlan::Dragon && plan != BodyPlan::Winged) {
         // A boss of a plain plan still towers: a mantle of spines behind it.
@@ -310,8 +310,8 @@ Image PaintMonster(const MonsterSpec& spec) {
         }
     }
     canvas.Mirror();
-    const bool skeleton = plan == BodyPlan::Humanoid && spec.attribute == 2 && rng.Chance(0.35f);
-    const CreaturePalette palette = MakePalette(spec.attribute, rng, skeleton);
+    const bool skeleton = plan == BodyPlan::Humanoid && traits.attribute == 2 && rng.Chance(0.35f);
+    const CreaturePalette palette = MakePalette(traits.attribute, rng, skeleton);
     Image sprite = canvas.Render(palette);
     if (plan == BodyPlan::Ghost) {
         FadeBottom(sprite);

@@ -33,7 +33,7 @@ enum class BodyPlan {
     Crab,
 };
 
-struct MonsterSpec {
+struct MonsterTraits {
     int id = 0;
     // Attribute code: 0 none, 1 light, 2 dark, 3 fire, 4 ice, 5 earth, 6 wind.
     int attribute = 0;
@@ -48,7 +48,7 @@ MonsterRank RankOfEnemy(int id);
 // Picture size in pixels for a rank (shown at three times this size in battle).
 int MonsterSize(MonsterRank rank);
 
-// The creature's picture: the same spec always gives the same picture.
-Image PaintMonster(const MonsterSpec& spec);
+// The creature's picture: the same traits always gives the same picture.
+Image PaintMonster(const MonsterTraits& traits);
 
 }  // namespace bs::assets

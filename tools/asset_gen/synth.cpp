@@ -65,7 +65,7 @@ void ClipBuilder::Add(long index, float value) {
     samples_[static_cast<std::size_t>(index)] += value;
 }
 
-void ClipBuilder::Tone(const ToneSpec& s) {
+void ClipBuilder::Tone(const ToneShape& s) {
     const long first = std::lround(s.start * kRate);
     const long count = std::lround(s.duration * kRate);
     const float ratio = s.freqEnd / s.freqStart;
@@ -82,7 +82,7 @@ void ClipBuilder::Tone(const ToneSpec& s) {
     }
 }
 
-void ClipBuilder::Noise(const NoiseSpec& s) {
+void ClipBuilder::Noise(const NoiseShape& s) {
     const long first = std::lround(s.start * kRate);
     const long count = std::lround(s.duration * kRate);
     // A state-variable filter whose cutoff glides exponentially.
@@ -113,7 +113,7 @@ void ClipBuilder::Noise(const NoiseSpec& s) {
     }
 }
 
-void ClipBuilder::Bell(const BellSpec& s) {
+void ClipBuilder::Bell(const BellShape& s) {
     const long first = std::lround(s.start * kRate);
     const long count = std::lround(s.duration * kRate);
     for (long i = 0; i < count; ++i) {

@@ -12,7 +12,7 @@ enum class Wave { Sine, Square, Saw, Triangle };
 enum class FilterMode { LowPass, BandPass, HighPass };
 
 // One sounding note or hiss: where it starts, how long it lasts and how it changes.
-struct ToneSpec {
+struct ToneShape {
     float start = 0;  // seconds
     float duration = 0.2f;
     Wave wave = Wave::Sine;
@@ -28,7 +28,7 @@ struct ToneSpec {
     float vibratoDepth = 0;  // fraction of the frequency
 };
 
-struct NoiseSpec {
+struct NoiseShape {
     float start = 0;
     float duration = 0.2f;
     float amp = 0.5f;
@@ -42,7 +42,7 @@ struct NoiseSpec {
 
 // Frequency modulation for bells, clangs and chimes: a carrier at `freq` modulated at
 // `ratio` x freq with a modulation index that dies away.
-struct BellSpec {
+struct BellShape {
     float start = 0;
     float duration = 0.6f;
     float freq = 880;
@@ -58,9 +58,9 @@ class ClipBuilder {
   public:
     ClipBuilder(float seconds, std::uint64_t seed, bool loop = false);
 
-    void Tone(const ToneSpec& spec);
-    void Noise(const NoiseSpec& spec);
-    void Bell(const BellSpec& spec);
+    void Tone(const ToneShape& shape);
+    void Noise(const NoiseShape& shape);
+    void Bell(const BellShape& shape);
     // Short random clicks for crackling fire and grinding stone.
     void Crackle(float start, float duration, float density, float amp);
 

@@ -71,12 +71,12 @@ int Monsters(const std::string& contentDir, AssetSink& sink) {
             skipped += !image.empty();
             continue;
         }
-        MonsterSpec spec;
-        spec.id = table->IntCell(row, "EnemyID", static_cast<int>(row) + 1);
-        spec.attribute = table->IntCell(row, "EnemyAtt", 0);
-        spec.hint = Hint(*table, row, image, {"EnemyNameEn"});
+        MonsterTraits traits;
+        traits.id = table->IntCell(row, "EnemyID", static_cast<int>(row) + 1);
+        traits.attribute = table->IntCell(row, "EnemyAtt", 0);
+        traits.hint = Hint(*table, row, image, {"EnemyNameEn"});
         // When rows share a picture the first row's creature is kept, as lookups keep the first.
-        sink.WritePng("Images/Monster/" + std::string(image), PaintMonster(spec));
+        sink.WritePng("Images/Monster/" + std::string(image), PaintMonster(traits));
     }
     return skipped;
 }
@@ -93,12 +93,12 @@ int Items(const std::string& contentDir, AssetSink& sink) {
             skipped += !image.empty();
             continue;
         }
-        ItemSpec spec;
-        spec.id = table->IntCell(row, "ItemID", static_cast<int>(row) + 1);
-        spec.effectType = table->IntCell(row, "ItemType", 0);
-        spec.rarity = table->IntCell(row, "ItemRare", 1);
-        spec.hint = Hint(*table, row, image, {"ItemNameEn"});
-        sink.WritePng("Images/Item/" + std::string(image), PaintItem(spec));
+        ItemTraits traits;
+        traits.id = table->IntCell(row, "ItemID", static_cast<int>(row) + 1);
+        traits.effectType = table->IntCell(row, "ItemType", 0);
+        traits.rarity = table->IntCell(row, "ItemRare", 1);
+        traits.hint = Hint(*table, row, image, {"ItemNameEn"});
+        sink.WritePng("Images/Item/" + std::string(image), PaintItem(traits));
     }
     return skipped;
 }
@@ -128,15 +128,15 @@ int Equipment(const std::string& contentDir, AssetSink& sink) {
             skipped += !image.empty();
             continue;
         }
-        EquipSpec spec;
-        spec.id = table->IntCell(row, "EquipID", static_cast<int>(row) + 1);
-        spec.handType = table->IntCell(row, "HandType", 1);
-        spec.attribute = table->IntCell(row, "Attr", 0);
-        spec.rarity = table->IntCell(row, "EquipRare", 1);
+        EquipTraits traits;
+        traits.id = table->IntCell(row, "EquipID", static_cast<int>(row) + 1);
+        traits.handType = table->IntCell(row, "HandType", 1);
+        traits.attribute = table->IntCell(row, "Attr", 0);
+        traits.rarity = table->IntCell(row, "EquipRare", 1);
         const auto action = actionTypes.find(table->IntCell(row, "EquipSkill1", 0));
-        spec.actionType = action == actionTypes.end() ? 0 : action->second;
-        spec.hint = Hint(*table, row, image, {"EquipNameEn", "EquipPart"});
-        sink.WritePng("Images/Equip/" + std::string(image), PaintEquip(spec));
+        traits.actionType = action == actionTypes.end() ? 0 : action->second;
+        traits.hint = Hint(*table, row, image, {"EquipNameEn", "EquipPart"});
+        sink.WritePng("Images/Equip/" + std::string(image), PaintEquip(traits));
     }
     return skipped;
 }
@@ -153,10 +153,10 @@ int Materials(const std::string& contentDir, AssetSink& sink) {
             skipped += !image.empty();
             continue;
         }
-        MaterialSpec spec;
-        spec.id = table->IntCell(row, "ID", static_cast<int>(row) + 1);
-        spec.hint = Hint(*table, row, image, {"NameEn"});
-        sink.WritePng("Images/Material/" + std::string(image), PaintMaterial(spec));
+        MaterialTraits traits;
+        traits.id = table->IntCell(row, "ID", static_cast<int>(row) + 1);
+        traits.hint = Hint(*table, row, image, {"NameEn"});
+        sink.WritePng("Images/Material/" + std::string(image), PaintMaterial(traits));
     }
     return skipped;
 }

@@ -261,14 +261,11 @@ HINTS = {"none": NONE, "light": LIGHT, "dark": DARK, "fire": FIRE, "ice": ICE, "
 
 def text_attributes(folder=os.path.dirname(os.path.abspath(__file__))):
     """The attribute hints (a "# fire" comment after the id's entry begins) of the texts of
-    121-200, read from enemy_texts_upper2.py and enemy_texts_upper3.py where they exist."""
+    121-200, read from enemy_texts_upper2.py."""
     found = {}
-    for name in ("enemy_texts_upper2.py", "enemy_texts_upper3.py"):
-        try:
-            with open(os.path.join(folder, name), encoding="utf-8") as f:
-                source = f.read()
-        except OSError:
-            continue
+    for name in ("enemy_texts_upper2.py",):
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            source = f.read()
         entries = list(re.finditer(r"^\s*(\d+):\s*\(", source, re.M))
         for i, m in enumerate(entries):
             end = entries[i + 1].start() if i + 1 < len(entries) else len(source)

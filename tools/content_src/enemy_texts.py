@@ -396,7 +396,7 @@ SKILL_TEXTS = {
 }
 
 # The special enemies (hunter, shadows, the statue's wrath, mimics, guardians) and their skills.
-from special_enemy_texts import SPECIAL_ENEMY_TEXTS, SPECIAL_SKILL_TEXTS  # noqa: E402
+from unique_enemy_texts import UNIQUE_ENEMY_TEXTS, UNIQUE_SKILL_TEXTS  # noqa: E402
 
-ENEMY_TEXTS.update(SPECIAL_ENEMY_TEXTS)
-SKILL_TEXTS.update(SPECIAL_SKILL_TEXTS)
+ENEMY_TEXTS.update(UNIQUE_ENEMY_TEXTS)
+SKILL_TEXTS.update(UNIQUE_SKILL_TEXTS)

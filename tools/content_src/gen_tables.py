@@ -17,12 +17,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import importlib.util  # noqa: E402
 
 import actions as A  # noqa: E402
 import enemies as EN  # noqa: E402
 import enemies_upper as ENU  # noqa: E402
 import enemy_texts as ET  # noqa: E402
+import enemy_texts_upper as ETU  # noqa: E402
+import enemy_texts_upper1 as ETU1  # noqa: E402
+import enemy_texts_upper2 as ETU2  # noqa: E402
 import equipment as EQ  # noqa: E402
 import equipment_upper as EQU  # noqa: E402
 import items as IT  # noqa: E402
@@ -184,17 +186,12 @@ def langs_header(bases, style):
 PLACEHOLDER = re.compile(r"\{[^{}]*\}")
 problems = []
 
-# The texts of the floors above 35, split over several modules (module, dict name); a module
-# still being written may be absent.
-UPPER_TEXT_MODULES = (("enemy_texts_upper", "UPPER_ENEMY_TEXTS"), ("enemy_texts_upper1", "UPPER_ENEMY_TEXTS_1"),
-                      ("enemy_texts_upper2", "UPPER_ENEMY_TEXTS_2"), ("enemy_texts_upper3", "UPPER_ENEMY_TEXTS_3"))
-
-
 def enemy_texts():
+    """The names and book entries of every enemy: floors 1-35 and the unique enemies, then the
+    floors above 35 (split over three modules)."""
     texts = dict(ET.ENEMY_TEXTS)
-    for module, name in UPPER_TEXT_MODULES:
-        if importlib.util.find_spec(module) is not None:
-            texts.update(getattr(importlib.import_module(module), name))
+    for upper in (ETU.UPPER_ENEMY_TEXTS, ETU1.UPPER_ENEMY_TEXTS_1, ETU2.UPPER_ENEMY_TEXTS_2):
+        texts.update(upper)
     return texts
 
 

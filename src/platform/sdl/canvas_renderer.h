@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "platform/aspect.h"
+#include "platform/viewport_fit.h"
 #include "platform/renderer.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/glyph_atlas.h"

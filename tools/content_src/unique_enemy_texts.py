@@ -2,7 +2,7 @@
 goddess statue's wrath, the chest's mimics, the guardians of floors 10-190) and the messages
 of their skills.  Texts in (jp, en, cn, fr, po, ko); "{0}" is the enemy's name."""
 
-SPECIAL_ENEMY_TEXTS = {
+UNIQUE_ENEMY_TEXTS = {
     600: (("騎士狩り", "The Knight-Hunter", "猎骑士者", "Le Chasseur de chevaliers", "O Caçador de Cavaleiros",
            "기사 사냥꾼"),
           ("死に損なった騎士の匂いを追う男。一度倒れた者を、決して見逃さない。",
@@ -291,9 +291,9 @@ _GUARDIANS = {
            "O último a vigiar o caminho ao topo. Seus olhos viram cada cavaleiro que subiu a torre.",
            "정상으로 가는 길을 지키는 마지막 자. 그 눈은 탑을 오른 모든 기사를 보아 왔다.")),
 }
-SPECIAL_ENEMY_TEXTS.update(_GUARDIANS)
+UNIQUE_ENEMY_TEXTS.update(_GUARDIANS)
 
-SPECIAL_SKILL_TEXTS = {
+UNIQUE_SKILL_TEXTS = {
     18: (("{0}の足元から黒い手が伸びた。", "Black hands reach up from beneath {0}.", "黑色的手从{0}脚下伸出。",
           "Des mains noires surgissent sous {0}.", "Mãos negras brotam de sob {0}.",
           "{0}의 발밑에서 검은 손이 뻗어 나왔다."),

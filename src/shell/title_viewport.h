@@ -4,7 +4,7 @@
 // bars. They sit in their own namespace because the platform's viewport function, which
 // KeepAspect applies every frame, has the same name.
 
-#include "platform/aspect.h"
+#include "platform/viewport_fit.h"
 #include "platform/behaviour.h"
 
 namespace bs::components {

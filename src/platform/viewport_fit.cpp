@@ -1,4 +1,4 @@
-#include "platform/aspect.h"
+#include "platform/viewport_fit.h"
 
 namespace bs {
 

@@ -1,4 +1,4 @@
-#include "shell/title_aspect.h"
+#include "shell/title_viewport.h"
 
 #include "platform/engine.h"
 
