@@ -73,6 +73,29 @@ Routine BasePlace::WaitTextAndEnableButton() {
     isActiveCommand = true;
 }
 
+Routine BasePlace::FreeCommandsAfterTextAndFade(bool (*stillWanted)(const BasePlace&)) {
+    PlaceManager* places = &Manager();
+    auto settled = [places] {
+        const TextManager* messages = TextManager::Inst();
+        return (messages == nullptr || messages->endTextQueue) && !places->IsInTransition();
+    };
+    co_await Until(settled);
+    if (places->currentPlace != this || (stillWanted != nullptr && !stillWanted(*this))) {
+        co_return;
+    }
+    places->CommandCover(false);
+    isActiveCommand = true;
+}
+
+void BasePlace::QueueTapByTap(const std::vector<std::string>& lines) {
+    if (TextManager* messages = TextManager::Inst()) {
+        for (const std::string& line : lines) {
+            messages->AddMessage(line);
+        }
+        messages->PlayMessageWaitTapVer(false);
+    }
+}
+
 std::optional<std::string> BasePlace::CommandLabel(int id) const {
     if (!textData) {
         return std::nullopt;

@@ -56,6 +56,12 @@ class BasePlace {
     // Waits for the message queue, the end of any transition and the command lock; then
     // uncovers and enables the commands.
     Routine WaitTextAndEnableButton();
+    // The rooms that open inside a fade whose end covers their commands again: waits for the
+    // queue and the end of the fade, then frees the commands unless the knight has left the
+    // room meanwhile or `stillWanted` (when given) says no.
+    Routine FreeCommandsAfterTextAndFade(bool (*stillWanted)(const BasePlace&) = nullptr);
+    // Queues the lines and plays them one tap at a time.
+    static void QueueTapByTap(const std::vector<std::string>& lines);
     // Relabels the five command buttons from textData and commandStringList.
     void UpdateText();
     // The label of button `id` by the labelling rule; none: the label does not change.

@@ -36,10 +36,7 @@ void EndingKnight::OpenPlace() {
     places.Screen().ShowNpc(npcImage);
     places.Screen().SetSpeaker(Text(StringKey::NPCNAME_KNIGHT));
     npcComment = {Text(StringKey::KNIGHT_ENDING_01)};
-    if (TextManager* messages = TextManager::Inst()) {
-        messages->AddMessage(npcComment.front());
-        messages->PlayMessageWaitTapVer(false);
-    }
+    QueueTapByTap(npcComment);
     UpdateText();
     Game().inRoom = false;
     places.StartRoutine(WaitIsActive());
@@ -50,19 +47,11 @@ void EndingKnight::ClosePlace() {
 }
 
 Routine EndingKnight::WaitIsActive() {
-    PlaceManager* places = &Manager();
     // The camp hands over inside the warp's fade, whose end covers these commands again; they
     // are freed only after it.
-    auto settled = [places] {
-        const TextManager* messages = TextManager::Inst();
-        return (messages == nullptr || messages->endTextQueue) && !places->IsInTransition();
-    };
-    co_await Until(settled);
-    if (places->currentPlace != this || endRoll.IsStarted()) {
-        co_return;
-    }
-    places->CommandCover(false);
-    isActiveCommand = true;
+    co_await FreeCommandsAfterTextAndFade([](const BasePlace& place) {
+        return !static_cast<const EndingKnight&>(place).endRoll.IsStarted();
+    });
 }
 
 void EndingKnight::OnClick(int id) {
@@ -75,12 +64,11 @@ void EndingKnight::OnClick(int id) {
 
 void EndingKnight::OnClick_00() {
     Manager().CommandCover(true);
-    if (TextManager* messages = TextManager::Inst()) {
-        for (StringKey key : kTale) {
-            messages->AddMessage(Text(key));
-        }
-        messages->PlayMessageWaitTapVer(false);
+    std::vector<std::string> tale;
+    for (StringKey key : kTale) {
+        tale.push_back(Text(key));
     }
+    QueueTapByTap(tale);
     Manager().StartRoutine(GoToEndRoll());
 }
 

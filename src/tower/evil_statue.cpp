@@ -134,12 +134,7 @@ Routine EvilStatue::PlayMoralDownAfter(double seconds) {
 }
 
 Routine EvilStatue::WaitPlayText() {
-    Manager().CommandCover(true);
-    co_await WaitQueue();
-    co_await Wait(PlayInterval());
-    SoundManager::Inst().PlaySE(Clip::AudioClipDoorOpen);
-    QueueAndPlay({Text(StringKey::ROOM_LEAVE)});
-    Manager().PlaceChanger(*Manager().towerRoka1);
+    co_await LeaveAfterTheWords();
 }
 
 void EvilStatue::ReportState(StateBlock& block) const {

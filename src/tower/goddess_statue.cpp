@@ -131,12 +131,7 @@ void GoddessStatue::OnClick_01() {
 }
 
 Routine GoddessStatue::WaitPlayText() {
-    Manager().CommandCover(true);
-    co_await WaitQueue();
-    co_await Wait(PlayInterval());
-    SoundManager::Inst().PlaySE(Clip::AudioClipDoorOpen);
-    QueueAndPlay({Text(StringKey::ROOM_LEAVE)});
-    Manager().PlaceChanger(*Manager().towerRoka1);
+    co_await LeaveAfterTheWords();
 }
 
 void GoddessStatue::ReportState(StateBlock& block) const {

@@ -33,15 +33,6 @@ bool& AnswerFlag(GameManager& game, int index) {
     }
 }
 
-void QueueTapByTap(const std::vector<std::string>& lines) {
-    if (TextManager* messages = TextManager::Inst()) {
-        for (const std::string& line : lines) {
-            messages->AddMessage(line);
-        }
-        messages->PlayMessageWaitTapVer(false);
-    }
-}
-
 }  // namespace
 
 LastBossAfter::LastBossAfter(PlaceManager& manager) : RoomPlace(manager) {
@@ -71,19 +62,9 @@ void LastBossAfter::ClosePlace() {
 }
 
 Routine LastBossAfter::WaitIsActive() {
-    PlaceManager* places = &Manager();
     // The room opens inside the fade that ends the battle; that fade's end covers the commands
     // again, so they are freed only after it.
-    auto settled = [places] {
-        const TextManager* messages = TextManager::Inst();
-        return (messages == nullptr || messages->endTextQueue) && !places->IsInTransition();
-    };
-    co_await Until(settled);
-    if (places->currentPlace != this) {
-        co_return;
-    }
-    places->CommandCover(false);
-    isActiveCommand = true;
+    co_await FreeCommandsAfterTextAndFade();
 }
 
 void LastBossAfter::OnClick(int id) {

@@ -35,12 +35,7 @@ void LastBossBefore::OpenPlace() {
     for (StringKey key : ChoiseText()) {
         npcComment.push_back(Text(key));
     }
-    if (TextManager* messages = TextManager::Inst()) {
-        for (const std::string& line : npcComment) {
-            messages->AddMessage(line);
-        }
-        messages->PlayMessageWaitTapVer(false);
-    }
+    QueueTapByTap(npcComment);
     UpdateText();
     Game().inRoom = true;
     places.StartRoutine(WaitIsActive());
@@ -51,19 +46,9 @@ void LastBossBefore::ClosePlace() {
 }
 
 Routine LastBossBefore::WaitIsActive() {
-    PlaceManager* places = &Manager();
     // A single line (a later visit) can be typed out before the fade that opened the door has
     // ended; the fade's end covers this room's commands again, so they are freed only after it.
-    auto settled = [places] {
-        const TextManager* messages = TextManager::Inst();
-        return (messages == nullptr || messages->endTextQueue) && !places->IsInTransition();
-    };
-    co_await Until(settled);
-    if (places->currentPlace != this) {
-        co_return;
-    }
-    places->CommandCover(false);
-    isActiveCommand = true;
+    co_await FreeCommandsAfterTextAndFade();
 }
 
 void LastBossBefore::OnClick(int id) {
@@ -92,12 +77,7 @@ Routine LastBossBefore::EncountEnemy() {
 
 Routine LastBossBefore::Leave() {
     Game().isNotFirstEncount = true;
-    Manager().CommandCover(true);
-    co_await WaitQueue();
-    co_await Wait(PlayInterval());
-    SoundManager::Inst().PlaySE(Clip::AudioClipDoorOpen);
-    QueueAndPlay({Text(StringKey::ROOM_LEAVE)});
-    Manager().PlaceChanger(*Manager().towerRoka1);
+    co_await LeaveAfterTheWords();
 }
 
 void LastBossBefore::ReportState(StateBlock& block) const {

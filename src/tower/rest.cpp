@@ -211,11 +211,7 @@ Routine Rest::NoStatus(StringKey status) {
 Routine Rest::Leave() {
     Manager().CommandCover(true);
     QueueAndPlay({Text(StringKey::EVENT_INN_BYE)});
-    co_await WaitQueue();
-    co_await Wait(PlayInterval());
-    SoundManager::Inst().PlaySE(Clip::AudioClipDoorOpen);
-    QueueAndPlay({Text(StringKey::ROOM_LEAVE)});
-    Manager().PlaceChanger(*Manager().towerRoka1);
+    co_await LeaveAfterTheWords();
 }
 
 void Rest::ReportState(StateBlock& block) const {

@@ -79,6 +79,13 @@ double RoomPlace::PlayInterval() {
     return messages != nullptr ? messages->playInterval : 0.0;
 }
 
+Routine RoomPlace::LeaveAfterTheWords() {
+    Manager().CommandCover(true);
+    co_await WaitQueue();
+    co_await Wait(PlayInterval());
+    OnClickExitFromRoom();
+}
+
 Routine RoomPlace::WaitQueue() {
     auto done = [] {
         const TextManager* messages = TextManager::Inst();

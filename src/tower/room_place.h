@@ -44,6 +44,9 @@ class RoomPlace : public BasePlace, public StateReporter {
 
     static double PlayInterval();
     static Routine WaitQueue();
+    // The end of a visit: the commands covered, the queue played out, a pause, then out by the
+    // door to the first corridor.
+    Routine LeaveAfterTheWords();
 };
 
 }  // namespace bs
