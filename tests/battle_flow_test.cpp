@@ -14,6 +14,7 @@
 #include "battle/battle_text.h"
 #include "battle/battle_world.h"
 #include "character/game_over_manager.h"
+#include "character/item_manager.h"
 #include "collection/monster_collection.h"
 #include "run/save_store.h"
 #include "shell/text_manager.h"
@@ -358,6 +359,63 @@ TEST(BattleResume, AResumedCorridorBattleEndsWithTheCorridorsCommands) {
     EXPECT_EQ(resumed.currentPlaceType(), SaveDataManager::PlaceType::TowerRoka1);
     std::string refused;
     EXPECT_TRUE(resumed.world.engine().Press("place.command.0", &refused)) << refused;
+}
+
+}  // namespace
+}  // namespace bs
+
+namespace bs {
+namespace {
+
+// Killed while making room for the loot (the discard saved with the enemy at 0 and the blood
+// paid): the restart finishes that victory. Before, it resumed the battle against the fallen
+// enemy, and one more blow won and paid it again.
+TEST(BattleResume, AVictoryKilledWhileMakingRoomPaysOnceAndStillOffersTheLoot) {
+    std::string fileName;
+    std::string snapshot;
+    float bloodAfterWin = 0;
+    {
+        BattleWorld main;
+        main.Start();
+        ItemManager::Inst()->maxQuantityOfNormalItems = 2;
+        main.game().normalItemList.clear();
+        main.game().AddNormalItem(2);
+        main.game().AddNormalItem(4);
+        main.KnightFirst(test::kSandbag);
+        main.battle().enemy.currentHp = 1;
+        const float blood = main.game().currentBlood;
+        ASSERT_TRUE(main.Command(0));
+        ASSERT_TRUE(ItemManager::Inst()->isAdjustmentNow);
+        bloodAfterWin = main.game().currentBlood;
+        ASSERT_FLOAT_EQ(bloodAfterWin, blood + 7);
+        ASSERT_TRUE(main.world.engine().Press("confirm.yes"));
+        main.Settle();
+        ASSERT_TRUE(main.world.engine().Press("menu.item.0"));
+        ASSERT_TRUE(main.world.engine().Press("menu.item.dispose"));
+        ASSERT_TRUE(main.world.engine().Press("menu.confirm.yes"));
+        main.Settle();
+        fileName = SaveStore().FilePath().filename().string();
+        snapshot = ReadFile(SaveStore().FilePath());
+    }
+    BattleWorld resumed;
+    CloseSaveStore();
+    {
+        std::ofstream out(resumed.world.dataFolder() / fileName, std::ios::binary);
+        out << snapshot;
+    }
+    OpenSaveStore(resumed.world.dataFolder(), PrefsFile::Durability::Unsynced);
+    resumed.Start();
+    ItemManager::Inst()->maxQuantityOfNormalItems = 2;
+    resumed.Settle();
+    EXPECT_FLOAT_EQ(resumed.game().currentBlood, bloodAfterWin);
+    // The salve is owed and there is room for it now.
+    EXPECT_FALSE(resumed.battle().inCombat);
+    std::vector<int> items;
+    for (const auto* item : resumed.game().normalItemList) {
+        items.push_back(item->ItemID);
+    }
+    EXPECT_EQ(items, (std::vector<int>{4, 1}));
+    EXPECT_FLOAT_EQ(resumed.game().currentBlood, bloodAfterWin);
 }
 
 }  // namespace

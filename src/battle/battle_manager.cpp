@@ -578,6 +578,16 @@ void BattleManager::LoadBattleStatus() {
         StartRoutine(StageFailed());
         return;
     }
+    if (enemy.currentHp <= 0) {
+        // Killed inside the victory (while making room for the loot): finish it, never win twice.
+        isActable = false;
+        if (BattleSystem* system = BattleSystem::Inst()) {
+            system->DisableCommand();
+        }
+        enemy.EnemyDeadFade();
+        StartRoutine(ResumeVictory());
+        return;
+    }
     BattleText::Queue(WithEnemy(StringKey::BATTLE_MONSTER_WAITING, enemyAI.enemyName));
     BattleText::Play();
     if (BattleSystem* system = BattleSystem::Inst()) {

@@ -186,6 +186,10 @@ class BattleManager : public Singleton<BattleManager>, public StateReporter {
     void ElementBackground();
     Routine GetItemAnimation();
     Routine GetGemAnimation();
+    // The victory's steps after the payment: the make-room wait, the curse, the way out.
+    Routine FinishVictory();
+    // The rest of a victory interrupted by a kill: hands over loot still owed, pays nothing.
+    Routine ResumeVictory();
     Routine EndBattle();
     void CloseBattleScene();
     void GenerateEffect(const Entity_ActionData::Param& row, int anim, int index);

@@ -110,8 +110,25 @@ Routine BattleManager::EnemyDead() {
     BattleText::Play();
     co_await GetItemAnimation();
     co_await GetGemAnimation();
+    co_await FinishVictory();
+}
+
+// A battle saved after its enemy fell was won and paid before that save (the blood comes before
+// the first wait of the victory, and nothing saves between the killing blow and the victory).
+// Only the loot can still be owed: it was pending while the player made room.
+Routine BattleManager::ResumeVictory() {
+    co_await GetItemAnimation();
+    co_await FinishVictory();
+}
+
+Routine BattleManager::FinishVictory() {
     auto adjusted = [] { return !IsAdjusting(); };
     co_await Until(adjusted);
+    // The loot has been taken or refused: a save from here on must not owe it again. A chest's
+    // loot stays, as the chest hands it over.
+    if (!isTreasureBox) {
+        ClearLootItem();
+    }
     co_await WaitQueue();
     if (enemyAI.isCursedByCurrentEnemy && player != nullptr && player->curse > 0) {
         player->RemovalCurse();
