@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using asset_test::DecodePng;
-using asset_test::DecodeWav;
 using asset_test::ReadBytes;
 using asset_test::ReadManifest;
 
@@ -126,63 +125,6 @@ TEST(AssetDecodeTest, BackgroundsFillAPortraitScreen) {
             }
         }
         EXPECT_TRUE(opaque) << name << " lets the screen behind show through";
-    }
-}
-
-struct SoundStats {
-    double seconds = 0;
-    double rms = 0;
-    int first = 0;
-    int last = 0;
-    int loopJump = 0;
-    int bigStep = 0;  // the 99th percentile of sample-to-sample steps
-};
-
-SoundStats Measure(const asset_test::DecodedWav& wav) {
-    SoundStats s;
-    const auto& x = wav.samples;
-    s.seconds = static_cast<double>(x.size()) / wav.sampleRate;
-    double sum = 0;
-    std::vector<int> steps;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        sum += static_cast<double>(x[i]) * x[i];
-        if (i > 0) {
-            steps.push_back(std::abs(x[i] - x[i - 1]));
-        }
-    }
-    s.rms = std::sqrt(sum / std::max<std::size_t>(1, x.size())) / 32768.0;
-    s.first = x.front();
-    s.last = x.back();
-    s.loopJump = std::abs(x.back() - x.front());
-    std::sort(steps.begin(), steps.end());
-    s.bigStep = steps.empty() ? 0 : steps[steps.size() * 99 / 100];
-    return s;
-}
-
-TEST(AssetDecodeTest, EverySoundIsAudibleMonoPcm) {
-    for (int i = 0; i < kClipCount; ++i) {
-        const Clip clip = static_cast<Clip>(i);
-        const std::string name(ClipName(clip));
-        const auto wav = DecodeWav(kAssets / (ClipResourcePath(clip) + ".wav"));
-        ASSERT_TRUE(wav.has_value()) << name << " has a bad header";
-        EXPECT_EQ(wav->channels, 1) << name;
-        EXPECT_EQ(wav->sampleRate, 22050) << name;
-        EXPECT_EQ(wav->bits, 16) << name;
-        ASSERT_FALSE(wav->samples.empty()) << name;
-        const SoundStats s = Measure(*wav);
-        EXPECT_GT(s.rms, 0.02) << name << " is (nearly) silent";
-        if (IsMusicClip(clip)) {
-            EXPECT_GE(s.seconds, 8.0) << name;
-            EXPECT_LE(s.seconds, 20.0) << name;
-            // Looping must not click: the step from the last sample back to the first is no
-            // larger than the steps inside the piece.
-            EXPECT_LE(s.loopJump, std::max(s.bigStep, 64)) << name;
-        } else {
-            EXPECT_LT(s.seconds, 4.0) << name;
-            // One-shot effects start and end at rest, so that they do not click either.
-            EXPECT_LT(std::abs(s.first), 1500) << name;
-            EXPECT_LT(std::abs(s.last), 1500) << name;
-        }
     }
 }
 

@@ -71,10 +71,10 @@ void AssetSink::WritePng(const std::string& path, const Image& image) {
     }
 }
 
-void AssetSink::WriteWav(const std::string& path, const std::vector<float>& samples) {
+void AssetSink::WriteWav(const std::string& path, const std::vector<float>& samples, int channels) {
     const std::string relative = path + ".wav";
     if (!Has(relative)) {
-        WriteBytes(relative, EncodeWav(samples));
+        WriteBytes(relative, EncodeWav(samples, channels));
     }
 }
 

@@ -20,8 +20,8 @@ class AssetSink {
 
     // Writes "<path>.png"; `path` is a resource path such as "Images/Monster/Slime".
     void WritePng(const std::string& path, const Image& image);
-    // Writes "<path>.wav" from samples in [-1, 1].
-    void WriteWav(const std::string& path, const std::vector<float>& samples);
+    // Writes "<path>.wav" from samples in [-1, 1], interleaved when there are two channels.
+    void WriteWav(const std::string& path, const std::vector<float>& samples, int channels = 1);
     // True when a file of that resource path was already written (the first one wins).
     bool Has(const std::string& pathWithExtension) const;
 

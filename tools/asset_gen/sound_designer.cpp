@@ -1,6 +1,8 @@
 #include "sound_designer.h"
 
+#include <future>
 #include <string>
+#include <vector>
 
 #include "music_composer.h"
 #include "synth.h"
@@ -367,18 +369,8 @@ std::vector<float> DesignEffect(Clip clip) {
             c.Echo(0.2f, 0.3f, 0.4f);
             break;
         }
-        case Clip::AudioClipWinBattle: {
-            const float notes[] = {67, 72, 76, 79, 76, 79, 84};
-            const float times[] = {0, 0.12f, 0.24f, 0.36f, 0.6f, 0.72f, 0.9f};
-            for (int i = 0; i < 7; ++i) {
-                const float len = i == 6 ? 1.2f : 0.2f;
-                c.Tone({times[i], len, Wave::Square, NoteHz(notes[i]), NoteHz(notes[i]), 0.3f,
-                        0.005f, 1.5f, 0.25f});
-                c.Tone({times[i], len, Wave::Triangle, NoteHz(notes[i] - 24), NoteHz(notes[i] - 24),
-                        0.4f, 0.005f, 1.5f});
-            }
-            break;
-        }
+        case Clip::AudioClipWinBattle:
+            return ComposeFanfare();
         case Clip::AudioClipMonsterAttack:
             Growl(c, 0, 0.3f, 95, 0.6f);
             Thud(c, 0.2f, 120, 0.8f);
@@ -513,10 +505,24 @@ std::vector<float> DesignEffect(Clip clip) {
 }
 
 void WriteSounds(AssetSink& sink) {
+    // The pieces of music take most of the time, so they are composed side by side; each has
+    // its own seed, so the bytes do not depend on the order they finish in.
+    std::vector<std::future<std::vector<float>>> music(static_cast<std::size_t>(kClipCount));
     for (int i = 0; i < kClipCount; ++i) {
         const Clip clip = static_cast<Clip>(i);
-        const auto samples = IsMusicClip(clip) ? ComposeMusic(clip) : DesignEffect(clip);
-        sink.WriteWav(ClipResourcePath(clip), samples);
+        if (IsMusicClip(clip)) {
+            music[static_cast<std::size_t>(i)] =
+                std::async(std::launch::async, [clip] { return ComposeMusic(clip); });
+        }
+    }
+    for (int i = 0; i < kClipCount; ++i) {
+        const Clip clip = static_cast<Clip>(i);
+        if (IsMusicClip(clip)) {
+            sink.WriteWav(ClipResourcePath(clip), music[static_cast<std::size_t>(i)].get(),
+                          kMusicChannels);
+        } else {
+            sink.WriteWav(ClipResourcePath(clip), DesignEffect(clip));
+        }
     }
 }
 

@@ -24,7 +24,8 @@ void PutTag(std::vector<std::uint8_t>& out, std::string_view tag) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeWav(const std::vector<float>& samples) {
+std::vector<std::uint8_t> EncodeWav(const std::vector<float>& samples, int channels) {
+    const auto width = static_cast<std::uint16_t>(channels);
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
@@ -34,10 +35,10 @@ std::vector<std::uint8_t> EncodeWav(const std::vector<float>& samples) {
     PutTag(out, "fmt ");
     Put32(out, 16);
     Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
+    Put16(out, width);
     Put32(out, kSampleRate);
-    Put32(out, kSampleRate * 2);
-    Put16(out, 2);
+    Put32(out, kSampleRate * 2 * width);
+    Put16(out, static_cast<std::uint16_t>(2 * width));
     Put16(out, 16);
     PutTag(out, "data");
     Put32(out, dataBytes);
