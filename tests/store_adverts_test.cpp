@@ -5,8 +5,10 @@
 
 #include <optional>
 
+#include "character/item_manager.h"
 #include "run/save_key.h"
 #include "shell/dialog_manager.h"
+#include "shell/language_manager.h"
 #include "store/store_world.h"
 
 namespace bs::test {
@@ -152,6 +154,47 @@ TEST_F(StoreAdverts, AWarpAlwaysGetsAnAnswerWhetherTheInterstitialPlayedFailedOr
         w.ads().ShowInterstitialAd([&](bool ok) { result = ok; });
         w.Frames(1);
         EXPECT_EQ(result, std::optional<bool>(false));
+    }
+}
+
+// The shop's discount plays a real advert (before, it was granted at once and the player was
+// thanked for an advert never shown).
+TEST_F(StoreAdverts, TheShopDiscountNeedsAnAdvertWatchedToTheEnd) {
+    struct Case {
+        const char* name;
+        const char* answer;   // to the offer
+        double watchSeconds;  // before the close press; < 0: no advert is expected
+        bool discount;
+        StringKey thanks;  // the closing dialog's text
+    };
+    const Case cases[] = {
+        {"declined", "dialog.no", -1.0, false, StringKey::REWARD_SHOP_3},
+        {"closed before the reward", "dialog.yes", 1.0, false, StringKey::REWARD_SHOP_3},
+        {"watched to the end", "dialog.yes", 2.5, true, StringKey::REWARD_SHOP_2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreWorld w(folder);
+        w.Seconds(1.0);  // the advert has loaded
+        ItemManager& items = *ItemManager::Inst();
+        items.OpenItemShop();
+        ASSERT_FALSE(items.isDiscount);
+        std::string reason;
+        ASSERT_TRUE(w.engine().Press("shop.items.ad", &reason)) << reason;
+        ASSERT_TRUE(DialogManager::Inst()->IsShown());
+        EXPECT_TRUE(DialogManager::Inst()->buttonCancel->IsShownInTree()) << "a yes/no question";
+        ASSERT_TRUE(w.engine().Press(c.answer, &reason)) << reason;
+        EXPECT_EQ(w.adverts().IsPlaying(), c.watchSeconds >= 0.0);
+        if (c.watchSeconds >= 0.0) {
+            w.Seconds(c.watchSeconds);
+            ASSERT_TRUE(w.engine().Press("advert.close", &reason)) << reason;
+            w.Frames(2);
+            ASSERT_TRUE(DialogManager::Inst()->IsShown());
+            EXPECT_EQ(DialogManager::Inst()->textMessage->GetText(),
+                      LanguageManager::Inst()->GetString(c.thanks));
+            ASSERT_TRUE(w.engine().Press("dialog.close", &reason)) << reason;
+        }
+        EXPECT_EQ(items.isDiscount, c.discount);
     }
 }
 

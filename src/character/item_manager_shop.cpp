@@ -16,6 +16,7 @@
 #include "shell/language_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/text_manager.h"
+#include "store/ad_manager.h"
 
 namespace bs {
 namespace {
@@ -353,9 +354,17 @@ void ItemManager::ShowRewardAd() {
     if (const auto at = message.find("{0}"); at != std::string::npos) {
         message.replace(at, 3, std::to_string(discountRate * 10));
     }
-    // The advert itself comes with the store and adverts; until then it counts as watched.
-    dialogs->ShowDialogOkCancel(
-        message, [this] { OnResultAd(true); }, [] {});
+    dialogs->ShowDialogYesNo(
+        message,
+        [this] {
+            AdManager* adverts = AdManager::Inst();
+            if (adverts == nullptr) {
+                OnResultAd(false);
+                return;
+            }
+            adverts->ShowAd([this](bool watched) { OnResultAd(watched); });
+        },
+        nullptr);
 }
 
 void ItemManager::OnResultAd(bool isResult) {
