@@ -516,6 +516,11 @@ void WriteEffects(AssetSink& sink, int count) {
         Image blast(kEffectSize, kEffectSize);
         DrawEffect(blast, explosion, t, 0xB0B);
         sink.WritePng("Images/Effect/Explosion/" + std::to_string(f), blast);
+        // The trap game shows one still picture of each, at the height of the blast.
+        if (f == kEffectFrames / 2) {
+            sink.WritePng("Images/Effect/PoisonFog", fogFrame);
+            sink.WritePng("Images/Effect/Explosion", blast);
+        }
     }
 }
 

@@ -46,14 +46,27 @@ Image Finish(CreatureCanvas& c, const Look& look) {
     return c.Render(PaletteOf(look));
 }
 
-// A person in a long robe, arms folded before them: the base of most characters.
-void Robed(CreatureCanvas& c, float shoulders, float hem) {
+// Two legs from `top` down to the ground and a pair of shoes, and the shadow the figure casts:
+// a standing person, not a torso floating before the backdrop.
+void Legs(CreatureCanvas& c, float top, float gap, Part trousers) {
+    c.Limb(kCx - gap - 2.0f, top, kCx - gap - 2.2f, 44.0f, 2.1f, 1.8f, trousers, Paint::Under);
+    c.Ellipse(kCx - gap - 2.8f, 45.0f, 3.0f, 1.7f, Part::Mouth);
+    c.Ellipse(kCx, 46.8f, 13.0f, 1.3f, Part::Pupil, Paint::Under);
+}
+
+// A person in a knee-long robe over trousers, arms folded before them: the base of most
+// characters. A statue's robe falls to its plinth instead.
+void Robed(CreatureCanvas& c, float shoulders, float hem, bool legs = true) {
     c.SetJitter(0);
-    c.Polygon({kCx - shoulders, 20, kCx, 19, kCx, 46, kCx - hem, 46}, Part::Body);
+    const float bottom = legs ? 37.5f : 46.0f;
+    if (legs) {
+        Legs(c, 35.5f, 1.0f, Part::Wing);
+    }
+    c.Polygon({kCx - shoulders, 20, kCx, 19, kCx, bottom, kCx - hem, bottom}, Part::Body);
     c.Limb(kCx - shoulders + 1, 22, kCx - 4, 31, 2.4f, 2.2f, Part::Limb);
     c.Ellipse(kCx - 2.5f, 31.5f, 2.4f, 2.0f, Part::Belly);
     c.Rect(kCx - shoulders + 1.5f, 33, kCx, 35, Part::Horn);
-    c.Limb(kCx - 2, 36, kCx - 3, 45, 0.4f, 0.4f, Part::Spot, Paint::Inside);
+    c.Limb(kCx - 2, 36, kCx - 3, bottom - 1, 0.4f, 0.4f, Part::Spot, Paint::Inside);
 }
 
 void Face(CreatureCanvas& c, float y, float r, bool eyesGlow) {
@@ -68,7 +81,9 @@ void Face(CreatureCanvas& c, float y, float r, bool eyesGlow) {
 Image Knight(bool ending) {
     CreatureCanvas c = Canvas(1);
     c.Polygon({kCx - 10, 19, kCx, 19, kCx, 46, kCx - 16, 46}, Part::Wing, Paint::Under);
-    c.Rect(kCx - 7.5f, 33, kCx - 2.5f, 46, Part::Limb);
+    c.Rect(kCx - 7.5f, 33, kCx - 2.5f, 44, Part::Limb);
+    c.Ellipse(kCx - 5.5f, 45, 3.2f, 1.8f, Part::Horn);  // sabatons
+    c.Ellipse(kCx, 46.8f, 14.0f, 1.3f, Part::Pupil, Paint::Under);
     c.Polygon({kCx - 9.5f, 19, kCx, 19, kCx, 35, kCx - 7, 35}, Part::Body);
     c.Ellipse(kCx - 9.5f, 20.5f, 4.5f, 3.6f, Part::Horn);
     c.Limb(kCx - 10.5f, 23, kCx - 5, 30, 2.1f, 2.0f, Part::Limb);
@@ -122,7 +137,7 @@ Image Statue(bool goddess) {
     if (goddess) {
         c.Curve(kCx - 6, 20, kCx - 20, 6, kCx - 22, 26, 2.5f, 1.0f, Part::Wing, Paint::Under);
         c.Polygon({kCx - 6, 18, kCx - 21, 8, kCx - 20, 30, kCx - 8, 30}, Part::Wing, Paint::Under);
-        Robed(c, 7.5f, 11);
+        Robed(c, 7.5f, 11, false);
         Face(c, 13, 4.5f, false);
         c.Ellipse(kCx, 11.5f, 5.5f, 5.2f, Part::Spot, Paint::Under);
         c.Limb(kCx - 5, 14, kCx - 6.5f, 24, 1.4f, 1.0f, Part::Spot, Paint::Under);
@@ -167,7 +182,7 @@ Image BloodShadow() {
 Image Trader(bool peddler) {
     CreatureCanvas c = Canvas(peddler ? 6 : 7);
     c.SetJitter(0.3f);
-    c.Ellipse(kCx, 27, 14, 13, Part::Wing, Paint::Under);  // the pack on the back
+    c.Ellipse(kCx, 25, 14, 11, Part::Wing, Paint::Under);  // the pack on the back
     c.SetJitter(0);
     Robed(c, 9, 11);
     c.Ellipse(kCx - 7, 37, 3.2f, 3.5f, Part::Spot);  // a purse at the belt
@@ -192,7 +207,7 @@ Image Hunter() {
     CreatureCanvas c = Canvas(8);
     c.SetJitter(0);
     c.Limb(kCx - 15, 8, kCx - 3, 40, 0.8f, 0.8f, Part::Horn, Paint::Under);  // crossed bows
-    c.Polygon({kCx - 9, 19, kCx, 19, kCx, 46, kCx - 13, 46}, Part::Wing, Paint::Under);
+    c.Polygon({kCx - 9, 19, kCx, 19, kCx, 41, kCx - 13, 41}, Part::Wing, Paint::Under);
     Robed(c, 8.5f, 9);
     c.Ellipse(kCx, 12.5f, 6.8f, 7.5f, Part::Wing);
     c.Polygon({kCx - 6.8f, 12, kCx, 2.5f, kCx, 12}, Part::Wing);
@@ -228,12 +243,23 @@ Image Smith(bool cyclops) {
     CreatureCanvas c = Canvas(cyclops ? 10 : 11);
     c.SetJitter(0.3f);
     const float w = cyclops ? 14.0f : 11.0f;
-    c.Limb(kCx - 6, 34, kCx - 7, 45, 3.2f, 2.8f, Part::Limb);
-    c.Ellipse(kCx, 29, w, 11, Part::Body);
-    c.Limb(kCx - w + 2, 24, kCx - w - 3, 35, 3.2f, 2.8f, Part::Limb);
-    c.Ellipse(kCx - w - 3, 36.5f, 3, 2.8f, Part::Belly);
+    // Sturdy legs in boots, set wide.
+    c.Limb(kCx - 6.5f, 33, kCx - 7.5f, 43.5f, 3.0f, 2.6f, Part::Wing);
     c.SetJitter(0);
-    c.Polygon({kCx - 7, 24, kCx, 24, kCx, 40, kCx - 7, 38}, Part::Spot);  // a leather apron
+    c.Ellipse(kCx - 8.3f, 45, 3.8f, 1.9f, Part::Mouth);
+    c.Ellipse(kCx, 46.8f, 15.0f, 1.3f, Part::Pupil, Paint::Under);
+    c.SetJitter(0.3f);
+    c.Ellipse(kCx, 27, w, 9.5f, Part::Body);
+    c.SetJitter(0);
+    c.Polygon({kCx - 7, 23, kCx, 23, kCx, 38, kCx - 6, 36.5f}, Part::Spot);  // a leather apron
+    // The great hammer stands head down between his boots; both hands rest on its handle.
+    c.Rect(kCx - 1.0f, 27, kCx, 41, Part::Limb);
+    c.Rect(kCx - 3.8f, 40.5f, kCx, 46.5f, Part::Horn);
+    c.SetJitter(0.3f);
+    c.Limb(kCx - w + 2, 22, kCx - w + 1, 29, 3.2f, 2.9f, Part::Limb);
+    c.Limb(kCx - w + 1, 29, kCx - 3.0f, 30.5f, 2.9f, 2.4f, Part::Limb);
+    c.SetJitter(0);
+    c.Ellipse(kCx - 2.2f, 30.0f, 2.6f, 2.4f, Part::Belly);
     if (cyclops) {
         c.Ellipse(kCx, 13, 9, 8.5f, Part::Belly);
         c.Ellipse(kCx, 12.5f, 3.6f, 3.2f, Part::EyeWhite);
@@ -246,9 +272,6 @@ Image Smith(bool cyclops) {
         c.Polygon({kCx - 5.5f, 14, kCx, 14, kCx, 24, kCx - 3, 21}, Part::Mouth);  // a dark beard
         c.Ellipse(kCx, 8.2f, 5.5f, 2.6f, Part::Mouth);
     }
-    // The hammer over one shoulder.
-    c.Limb(kCx - w - 3, 36, kCx - w - 7, 14, 0.9f, 0.9f, Part::Horn, Paint::Under);
-    c.Rect(kCx - w - 11, 10, kCx - w - 3, 15, Part::Horn, Paint::Under);
     Look look{cyclops ? 10.0f : 20.0f, cyclops ? 0.35f : 0.45f, cyclops ? 0.6f : 0.55f};
     if (cyclops) {
         look.skinHue = 95, look.skinSat = 0.3f, look.skinVal = 0.7f;

@@ -229,6 +229,9 @@ void WriteInterface(AssetSink& sink) {
     sink.WritePng("Images/UI/BossMark", PaintBossMark());
     sink.WritePng("Images/UI/ChestClosed", PaintChest(false));
     sink.WritePng("Images/UI/ChestOpen", PaintChest(true));
+    // The trap game shows the chest where a place shows its character.
+    sink.WritePng("Images/NPC/TreasureBoxClose", PaintChest(false));
+    sink.WritePng("Images/NPC/TreasureBoxOpen", PaintChest(true));
 
     for (int d = 0; d <= 9; ++d) {
         const std::string digit(1, static_cast<char>('0' + d));
