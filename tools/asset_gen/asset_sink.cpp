@@ -71,6 +71,12 @@ void AssetSink::WritePng(const std::string& path, const Image& image) {
     }
 }
 
+void AssetSink::WriteText(const std::string& pathWithExtension, std::string_view text) {
+    if (!Has(pathWithExtension)) {
+        WriteBytes(pathWithExtension, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+}
+
 void AssetSink::WriteWav(const std::string& path, const std::vector<float>& samples, int channels) {
     const std::string relative = path + ".wav";
     if (!Has(relative)) {

@@ -22,6 +22,8 @@ class AssetSink {
     void WritePng(const std::string& path, const Image& image);
     // Writes "<path>.wav" from samples in [-1, 1], interleaved when there are two channels.
     void WriteWav(const std::string& path, const std::vector<float>& samples, int channels = 1);
+    // Writes a text file; `pathWithExtension` names the extension itself ("Icons/x.svg").
+    void WriteText(const std::string& pathWithExtension, std::string_view text);
     // True when a file of that resource path was already written (the first one wins).
     bool Has(const std::string& pathWithExtension) const;
 

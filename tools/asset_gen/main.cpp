@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "app_icon.h"
 #include "asset_sink.h"
 #include "background_painter.h"
 #include "effect_painter.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
                                               : bs::assets::ReadActionNeeds(options.content);
     if (wanted("ui")) {
         bs::assets::WriteInterface(sink);
+        bs::assets::WriteAppIcons(sink);
         bs::assets::WriteInterfaceIcons(sink, needs.maxActionType, kMaxMorale);
     }
     if (wanted("characters")) {
