@@ -20,7 +20,9 @@ std::string LaunchUsage() {
            "  --data-dir DIR      keep the save, log and settings in DIR\n"
            "  --lang CODE         ja, en, zh, fr, pt or ko for this run (xx: pseudo-language)\n"
            "  --content-dir DIR   read master data from DIR\n"
-           "  --asset-dir DIR     read pictures and sounds from DIR\n";
+           "  --asset-dir DIR     read pictures and sounds from DIR\n"
+           "  --version           print the version and stop\n"
+           "  --help              print this and stop\n";
 }
 
 ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
@@ -41,6 +43,8 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
             o.text = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--script") {
             if (auto v = value()) {
                 o.script = *v;

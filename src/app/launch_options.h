@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> assetFolder;
     std::optional<std::string> language;  // ja en zh fr pt ko, for this run only
     bool help = false;
+    bool version = false;  // print the version and stop
 };
 
 struct ParsedLaunch {

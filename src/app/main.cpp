@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/script/script_driver.h"
+#include "platform/shipped_folders.h"
 #include "platform/simulated_store.h"
 #include "run/save_store.h"
 
@@ -36,8 +37,10 @@ bs::DeviceInfo MakeDeviceInfo(const bs::LaunchOptions& options) {
     device.systemLanguage = bs::SystemLanguageFromLocale();
     device.dataFolder = bs::ResolveDataFolder(options.dataFolder);
     device.deviceId = bs::LoadOrCreateDeviceId(device.dataFolder);
-    device.contentFolder = options.contentFolder.value_or(BLOODSPIRE_CONTENT_DIR);
-    device.assetFolder = options.assetFolder.value_or(BLOODSPIRE_ASSET_DIR);
+    // Beside the program: the installed tree's share folder, or the build tree it was built in.
+    const bs::ShippedFolders& shipped = bs::DefaultShippedFolders();
+    device.contentFolder = options.contentFolder.value_or(shipped.content);
+    device.assetFolder = options.assetFolder.value_or(shipped.assets);
     return device;
 }
 
@@ -120,16 +123,29 @@ int RunWindowed(const bs::LaunchOptions& options, bs::DeviceInfo device) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const bs::ParsedLaunch parsed = bs::ParseLaunchOptions(arguments);
-    if (!parsed.errors.empty() || parsed.options.help) {
+    if (!parsed.errors.empty()) {
         for (const std::string& error : parsed.errors) {
             std::cerr << "bloodspire: " << error << '\n';
         }
         std::cerr << bs::LaunchUsage();
-        return parsed.errors.empty() ? 0 : kExitUsage;
+        return kExitUsage;
+    }
+    if (parsed.options.help) {
+        std::cout << bs::LaunchUsage();
+        return 0;
     }
     const bs::LaunchOptions& options = parsed.options;
+    if (options.version) {
+        std::cout << "bloodspire " << BLOODSPIRE_VERSION << '\n';
+        return 0;
+    }
     try {
         bs::DeviceInfo device = MakeDeviceInfo(options);
+        if (device.contentFolder.empty()) {
+            std::cerr << "bloodspire: the game's content was not found beside "
+                      << bs::RunningProgramFile().string() << "; give it with --content-dir\n";
+            return kExitBadContent;
+        }
         // Bad content is refused before anything starts: every problem, one a line.
         {
             bs::MasterData check;

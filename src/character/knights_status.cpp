@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/shipped_folders.h"
 #include "run/game_manager.h"
 #include "shell/language_manager.h"
 #include "shell/sound_manager.h"
@@ -106,10 +107,7 @@ void ReadField(const nlohmann::json& section, const char* name, T& field) {
 // --- Settings ---
 
 KnightsSettings KnightsSettings::Shipped() {
-    std::filesystem::path folder = BLOODSPIRE_CONTENT_DIR;
-    if (Engine::HasCurrent() && !Engine::Current().Device().contentFolder.empty()) {
-        folder = Engine::Current().Device().contentFolder;
-    }
+    const std::filesystem::path folder = CurrentContentFolder();
     return Load(folder / "settings.json");
 }
 

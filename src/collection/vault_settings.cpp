@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/engine.h"
+#include "platform/shipped_folders.h"
 
 namespace bs {
 namespace {
@@ -245,10 +246,7 @@ bool VaultSettings::Parse(const std::string& text, std::string* error) {
 
 const VaultSettings& VaultSettings::Shipped() {
     static const VaultSettings settings = [] {
-        std::filesystem::path folder = BLOODSPIRE_CONTENT_DIR;
-        if (Engine::HasCurrent() && !Engine::Current().Device().contentFolder.empty()) {
-            folder = Engine::Current().Device().contentFolder;
-        }
+        const std::filesystem::path folder = CurrentContentFolder();
         VaultSettings read;
         if (!read.Load(folder / "settings.json")) {
             return VaultSettings();

@@ -7,6 +7,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/shipped_folders.h"
 
 namespace bs {
 namespace {
@@ -200,10 +201,7 @@ SceneSettings LoadSceneSettings(const std::filesystem::path& file,
 
 const SceneSettings& ShippedSceneSettings() {
     static const SceneSettings settings = [] {
-        std::filesystem::path folder = BLOODSPIRE_CONTENT_DIR;
-        if (Engine::HasCurrent() && !Engine::Current().Device().contentFolder.empty()) {
-            folder = Engine::Current().Device().contentFolder;
-        }
+        const std::filesystem::path folder = CurrentContentFolder();
         std::vector<std::string> problems;
         SceneSettings loaded = LoadSceneSettings(folder / "settings.json", problems);
         for (const std::string& problem : problems) {

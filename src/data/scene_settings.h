@@ -84,7 +84,7 @@ struct SceneSettings {
 SceneSettings ParseSceneSettings(std::string_view jsonText, std::vector<std::string>& problems);
 SceneSettings LoadSceneSettings(const std::filesystem::path& file,
                                 std::vector<std::string>& problems);
-// The shipped file of the content folder the engine runs on (BLOODSPIRE_CONTENT_DIR when no
+// The shipped file of the content folder the engine runs on (the default one when no
 // engine runs), read once per process; its problems go to the log.
 const SceneSettings& ShippedSceneSettings();
 

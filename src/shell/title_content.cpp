@@ -6,15 +6,13 @@
 #include "data/master_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/shipped_folders.h"
 
 namespace bs {
 
 const MasterData& TitleContentTables() {
     static const MasterData tables = [] {
-        std::filesystem::path folder = BLOODSPIRE_CONTENT_DIR;
-        if (Engine::HasCurrent() && !Engine::Current().Device().contentFolder.empty()) {
-            folder = Engine::Current().Device().contentFolder;
-        }
+        const std::filesystem::path folder = CurrentContentFolder();
         const std::filesystem::path file = folder / "tables" / "Entity_StringData.csv";
         MasterData data;
         std::ifstream in(file, std::ios::binary);

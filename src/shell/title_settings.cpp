@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/shipped_folders.h"
 
 namespace bs {
 namespace {
@@ -293,10 +294,7 @@ TitleSettings LoadTitleSettings(const std::filesystem::path& file,
 
 const TitleSettings& ShippedTitleSettings() {
     static const TitleSettings settings = [] {
-        std::filesystem::path folder = BLOODSPIRE_CONTENT_DIR;
-        if (Engine::HasCurrent() && !Engine::Current().Device().contentFolder.empty()) {
-            folder = Engine::Current().Device().contentFolder;
-        }
+        const std::filesystem::path folder = CurrentContentFolder();
         std::vector<std::string> problems;
         TitleSettings loaded = LoadTitleSettings(folder / "settings.json", problems);
         for (const std::string& problem : problems) {

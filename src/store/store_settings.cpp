@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/shipped_folders.h"
 
 namespace bs {
 namespace {
@@ -126,9 +127,7 @@ StoreSettings LoadStoreSettings(const std::filesystem::path& file,
 const StoreSettings& ShippedStoreSettings() {
     static const StoreSettings settings = [] {
         std::vector<std::string> problems;
-        const std::filesystem::path folder = Engine::HasCurrent()
-                                                 ? Engine::Current().Device().contentFolder
-                                                 : std::filesystem::path(BLOODSPIRE_CONTENT_DIR);
+        const std::filesystem::path folder = CurrentContentFolder();
         StoreSettings loaded = LoadStoreSettings(folder / "settings.json", problems);
         for (const std::string& problem : problems) {
             log::Error(problem);

@@ -7,6 +7,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/shipped_folders.h"
 
 namespace bs {
 namespace {
@@ -79,10 +80,7 @@ void RoomsSettings::Load(const std::filesystem::path& file, std::vector<std::str
 }
 
 RoomsSettings ShippedRoomsSettings() {
-    std::filesystem::path folder = BLOODSPIRE_CONTENT_DIR;
-    if (Engine::HasCurrent() && !Engine::Current().Device().contentFolder.empty()) {
-        folder = Engine::Current().Device().contentFolder;
-    }
+    const std::filesystem::path folder = CurrentContentFolder();
     RoomsSettings settings;
     std::vector<std::string> problems;
     settings.Load(folder / "settings.json", problems);

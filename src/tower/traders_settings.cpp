@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/shipped_folders.h"
 
 namespace bs {
 namespace {
@@ -169,10 +170,7 @@ void TradersSettings::Load(const std::filesystem::path& file, std::vector<std::s
 }
 
 TradersSettings ShippedTradersSettings() {
-    std::filesystem::path folder = BLOODSPIRE_CONTENT_DIR;
-    if (Engine::HasCurrent() && !Engine::Current().Device().contentFolder.empty()) {
-        folder = Engine::Current().Device().contentFolder;
-    }
+    const std::filesystem::path folder = CurrentContentFolder();
     TradersSettings settings;
     std::vector<std::string> problems;
     settings.Load(folder / "settings.json", problems);

@@ -45,7 +45,7 @@ struct TradersSettings {
     void Load(const std::filesystem::path& file, std::vector<std::string>& problems);
 };
 
-// The settings file of the content folder the engine runs on (BLOODSPIRE_CONTENT_DIR when no
+// The settings file of the content folder the engine runs on (the default one when no
 // engine runs); its problems go to the log.
 TradersSettings ShippedTradersSettings();
 
