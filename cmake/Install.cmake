@@ -1,0 +1,72 @@
+# Install rules and the Debian package.
+#
+# The program goes to <prefix>/games and its read-only files to <prefix>/share/games/bloodspire,
+# as Debian lays out games; the program finds them from its own location, so the installed tree
+# can be moved as a whole. Saves never live there: they stay in $XDG_DATA_HOME/bloodspire.
+
+set(BLOODSPIRE_INSTALL_BINDIR "games" CACHE STRING "Where the program is installed, under the prefix")
+set(BLOODSPIRE_HOMEPAGE "https://bloodspire.example" CACHE STRING
+    "The game's web page, where the software centre's screenshots are published (docs/screenshots/)")
+set(BLOODSPIRE_INSTALL_DATADIR "share/games/bloodspire" CACHE STRING
+    "Where the content and the generated assets are installed, under the prefix")
+
+# The program looks for its files at this path relative to its own folder.
+file(RELATIVE_PATH BS_RELATIVE_SHARE_DIR "/${BLOODSPIRE_INSTALL_BINDIR}"
+     "/${BLOODSPIRE_INSTALL_DATADIR}")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/shipped_folders.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS BLOODSPIRE_RELATIVE_SHARE_DIR="${BS_RELATIVE_SHARE_DIR}")
+
+# A build tree runs in place: its program finds the content through this link and the assets
+# the generator wrote beside it.
+if(NOT EXISTS "${CMAKE_BINARY_DIR}/content")
+  file(CREATE_LINK "${BLOODSPIRE_CONTENT_DIR}" "${CMAKE_BINARY_DIR}/content" SYMBOLIC)
+endif()
+
+install(TARGETS bloodspire RUNTIME DESTINATION ${BLOODSPIRE_INSTALL_BINDIR})
+install(DIRECTORY ${BLOODSPIRE_CONTENT_DIR}/ DESTINATION ${BLOODSPIRE_INSTALL_DATADIR}/content
+        PATTERN README.md EXCLUDE)
+install(DIRECTORY ${BLOODSPIRE_ASSET_DIR}/ DESTINATION ${BLOODSPIRE_INSTALL_DATADIR}/assets
+        PATTERN Icons EXCLUDE)
+
+# Desktop integration: the icon in the hicolor theme, the menu entry, the software centre's
+# metadata and the manual page.
+foreach(size 48 64 128 256)
+  install(FILES ${BLOODSPIRE_ASSET_DIR}/Icons/${size}/bloodspire.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${BLOODSPIRE_ASSET_DIR}/Icons/bloodspire.svg
+        DESTINATION share/icons/hicolor/scalable/apps)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/bloodspire.desktop.in
+               ${CMAKE_BINARY_DIR}/packaging/bloodspire.desktop @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/net.bloodspire.game.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/net.bloodspire.game.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/bloodspire.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/net.bloodspire.game.metainfo.xml
+        DESTINATION share/metainfo)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/packaging/bloodspire.6.gz
+  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/docs/bloodspire.6 > ${CMAKE_BINARY_DIR}/packaging/bloodspire.6.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/bloodspire.6
+  COMMENT "Compressing the manual page")
+add_custom_target(manual_page ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/bloodspire.6.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/bloodspire.6.gz DESTINATION share/man/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/bloodspire)
+
+# cpack -G DEB in the release build folder. The shared libraries the program links are found by
+# dpkg-shlibdeps; the fonts are opened through fontconfig at run time, which no tool can see, so
+# they are named here.
+set(CPACK_PACKAGE_NAME bloodspire)
+set(CPACK_PACKAGE_VENDOR "Bloodspire developers")
+set(CPACK_PACKAGE_CONTACT "Bloodspire developers <bloodspire@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based role-playing game: a knight climbs a 200-floor tower")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A knight of an order climbs a tower of two hundred floors, one floor at a time: corridors "
+    "of random events, rooms behind doors and one-on-one battles paid for with an action-point "
+    "gauge. Fallen knights leave their relics to the next; six interface languages.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-wqy-zenhei, fonts-dejavu-core")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
