@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,7 +23,17 @@ using test::WriteFile;
 class SavePrefsFile : public ::testing::Test {
   protected:
     fs::path SavePath() const { return folder_.Path() / PrefsFile::kFileName; }
-    fs::path TempPath() const { return SavePath().string() + ".tmp"; }
+    // The one name older builds wrote their temporary file under.
+    fs::path OldTempPath() const { return SavePath().string() + ".tmp"; }
+    // Whether a flush's temporary file stands in the folder.
+    bool TempFileLeft() const {
+        for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+            if (PrefsFile::IsTempFileName(entry.path().filename().string())) {
+                return true;
+            }
+        }
+        return false;
+    }
     // A store of this folder that has read its file.
     PrefsFile Opened() {
         PrefsFile prefs(folder_.Path());
@@ -175,24 +186,38 @@ TEST_F(SavePrefsFile, TheSaveIsReadableAndWritableByItsOwnerOnly) {
     }
 }
 
-TEST_F(SavePrefsFile, ATemporaryFileLeftByAKillIsRemovedAtStart) {
+// A killed flush leaves its temporary file; a live writer's file is left alone.
+TEST_F(SavePrefsFile, TemporaryFilesOfFinishedWritersAreRemovedAtStart) {
     WriteSave(77);
-    WriteFile(TempPath(), "CurrentGem : 78 : in");
+    const std::string live =
+        std::string(PrefsFile::kFileName) + "." + std::to_string(::getppid()) + "-3.tmp";
+    const std::string names[] = {"save.prefs.tmp", "save.prefs.999999999-1.tmp", live,
+                                 "save.prefs.note.tmp"};
+    for (const std::string& name : names) {
+        WriteFile(folder_.Path() / name, "CurrentGem : 78 : in");
+    }
     PrefsFile prefs(folder_.Path());
     EXPECT_EQ(prefs.ReadInt("CurrentGem", 0), 77);
-    EXPECT_FALSE(fs::exists(TempPath()));
+    EXPECT_FALSE(fs::exists(folder_.Path() / "save.prefs.tmp"));
+    EXPECT_FALSE(fs::exists(folder_.Path() / "save.prefs.999999999-1.tmp"));
+    EXPECT_TRUE(fs::exists(folder_.Path() / live)) << "another running copy's write";
+    EXPECT_TRUE(fs::exists(folder_.Path() / "save.prefs.note.tmp")) << "not a temporary name";
 }
 
-TEST_F(SavePrefsFile, ALinkAtTheTemporaryNameIsNotFollowed) {
-    WriteSave(1);
+TEST_F(SavePrefsFile, EachFlushWritesATemporaryFileOfItsOwn) {
+    PrefsFile prefs = Opened();
     const fs::path target = folder_.Path() / "elsewhere";
     WriteFile(target, "untouched");
-    PrefsFile prefs = Opened();
-    fs::create_symlink(target, TempPath());
-    prefs.PutInt("CurrentGem", 2);
-    ASSERT_TRUE(prefs.Flush());
+    // A link at the old fixed name, where another copy's write would once have gone.
+    fs::create_symlink(target, OldTempPath());
+    for (int gems = 1; gems <= 3; ++gems) {
+        prefs.PutInt("CurrentGem", gems);
+        ASSERT_TRUE(prefs.Flush());
+    }
     EXPECT_EQ(ReadFile(target), "untouched");
-    EXPECT_EQ(PrefsFile(folder_.Path()).ReadInt("CurrentGem", 0), 2);
+    fs::remove(OldTempPath());
+    EXPECT_FALSE(TempFileLeft()) << "a flush leaves nothing behind";
+    EXPECT_EQ(PrefsFile(folder_.Path()).ReadInt("CurrentGem", 0), 3);
 }
 
 TEST_F(SavePrefsFile, AMissingFolderIsMadeByTheFlush) {
@@ -201,29 +226,6 @@ TEST_F(SavePrefsFile, AMissingFolderIsMadeByTheFlush) {
     prefs.PutInt("x", 1);
     ASSERT_TRUE(prefs.Flush());
     EXPECT_TRUE(fs::exists(nested / PrefsFile::kFileName));
-}
-
-// The temporary file cannot be made (a folder stands at its name): the flush fails, says so, and
-// leaves the previous save as it was; the table waits for the next flush.
-TEST_F(SavePrefsFile, AFailedFlushKeepsThePreviousSaveAndTheTable) {
-    WriteSave(100);
-    const std::string before = ReadFile(SavePath());
-    PrefsFile prefs = Opened();
-    fs::create_directory(TempPath());
-    WriteFile(TempPath() / "blocker", "x");
-    prefs.PutInt("CurrentGem", 250);
-    {
-        test::LogCapture log;
-        EXPECT_FALSE(prefs.Flush());
-        EXPECT_NE(log.Text().find("[error]"), std::string::npos);
-        EXPECT_NE(log.Text().find(SavePath().string()), std::string::npos) << log.Text();
-    }
-    EXPECT_EQ(ReadFile(SavePath()), before);
-    EXPECT_EQ(prefs.ReadInt("CurrentGem", 0), 250);
-
-    fs::remove_all(TempPath());
-    ASSERT_TRUE(prefs.Flush());
-    EXPECT_EQ(PrefsFile(folder_.Path()).ReadInt("CurrentGem", 0), 250);
 }
 
 // The rename cannot replace the save (a folder stands at its name): the flush fails and no
@@ -235,10 +237,12 @@ TEST_F(SavePrefsFile, AFailedRenameLeavesNoTemporaryFile) {
     prefs.PutInt("CurrentGem", 3);
     test::LogCapture quiet;
     EXPECT_FALSE(prefs.Flush());
-    EXPECT_FALSE(fs::exists(TempPath()));
+    EXPECT_FALSE(TempFileLeft());
     EXPECT_EQ(ReadFile(SavePath() / "inside"), "x");
 }
 
+// The flush fails, says so, and leaves the previous save as it was; the table waits for the
+// next flush.
 TEST_F(SavePrefsFile, AFlushIntoAReadOnlyFolderFailsAndKeepsThePreviousSave) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes into read-only folders";
@@ -248,14 +252,21 @@ TEST_F(SavePrefsFile, AFlushIntoAReadOnlyFolderFailsAndKeepsThePreviousSave) {
     PrefsFile prefs = Opened();
     fs::permissions(folder_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
     prefs.PutInt("CurrentGem", 250);
-    test::LogCapture quiet;
-    EXPECT_FALSE(prefs.Flush());
+    {
+        test::LogCapture log;
+        EXPECT_FALSE(prefs.Flush());
+        EXPECT_NE(log.Text().find("[error]"), std::string::npos);
+        EXPECT_NE(log.Text().find(SavePath().string()), std::string::npos) << log.Text();
+    }
     fs::permissions(folder_.Path(), fs::perms::owner_all);
     EXPECT_EQ(ReadFile(SavePath()), before);
+    EXPECT_EQ(prefs.ReadInt("CurrentGem", 0), 250);
     EXPECT_TRUE(prefs.Flush());
+    EXPECT_EQ(PrefsFile(folder_.Path()).ReadInt("CurrentGem", 0), 250);
 }
 
-// A save that cannot be read is moved aside, not overwritten by the next flush.
+// A save that cannot be read, or reads to no entry, is moved aside (with its bytes as they were),
+// not overwritten by the next flush; nothing is waited on and no link is followed.
 TEST_F(SavePrefsFile, AnUnreadableSaveIsKeptAside) {
     struct Case {
         const char* name;
@@ -272,19 +283,85 @@ TEST_F(SavePrefsFile, AnUnreadableSaveIsKeptAside) {
              test::WriteFile(save, "");
              fs::resize_file(save, PrefsFile::kMaxFileBytes + 1);
          }},
+        {"a FIFO at the save's name",
+         [](const fs::path& save) { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }},
+        {"a link to another file",
+         [](const fs::path& save) {
+             test::WriteFile(save.parent_path() / "secret", "CurrentGem : 9 : int ; private");
+             fs::create_symlink(save.parent_path() / "secret", save);
+         }},
+        {"entries on separate lines",
+         [](const fs::path& save) {
+             test::WriteFile(save, "CurrentGem : 9 : int\nCurrentFloor : 5 : int\n");
+         }},
+        {"garbage", [](const fs::path& save) { test::WriteFile(save, std::string(4096, '#')); }},
+        {"NUL bytes", [](const fs::path& save) { test::WriteFile(save, std::string(300, '\0')); }},
     };
     for (const Case& c : cases) {
         test::TempFolder folder;
         const fs::path save = folder.Path() / PrefsFile::kFileName;
         c.make(save);
+        const fs::path aside = save.string() + ".unreadable";
         test::LogCapture log;
         PrefsFile prefs(folder.Path());
         EXPECT_TRUE(prefs.Table().empty()) << c.name;
         EXPECT_NE(log.Text().find("[error]"), std::string::npos) << c.name;
-        EXPECT_TRUE(fs::exists(save.string() + ".unreadable")) << c.name;
+        EXPECT_NE(log.Text().find(aside.string()), std::string::npos) << c.name << log.Text();
+        EXPECT_EQ(log.Text().find("private"), std::string::npos) << c.name << ": read through";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << c.name;
         prefs.PutInt("CurrentGem", 1);
         EXPECT_TRUE(prefs.Flush()) << c.name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << c.name;
+        if (fs::exists(folder.Path() / "secret")) {
+            EXPECT_EQ(ReadFile(folder.Path() / "secret"), "CurrentGem : 9 : int ; private");
+        }
     }
+}
+
+TEST_F(SavePrefsFile, ASecondUnreadableSaveKeepsTheFirstCopy) {
+    const fs::path save = SavePath();
+    for (const char* text : {"first damage", "second damage", "third damage"}) {
+        WriteFile(save, text);
+        test::LogCapture quiet;
+        PrefsFile prefs(folder_.Path());
+        prefs.PutInt("CurrentGem", 1);
+        ASSERT_TRUE(prefs.Flush());
+    }
+    EXPECT_EQ(ReadFile(save.string() + ".unreadable"), "first damage");
+    EXPECT_EQ(ReadFile(save.string() + ".unreadable.2"), "second damage");
+    EXPECT_EQ(ReadFile(save.string() + ".unreadable.3"), "third damage");
+}
+
+// An unreadable save that cannot be moved aside must not be saved over.
+TEST_F(SavePrefsFile, AnUnreadableSaveThatCannotBeMovedIsNotSavedOver) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    WriteFile(SavePath(), "garbage that holds no entry");
+    fs::permissions(folder_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    test::LogCapture log;
+    PrefsFile prefs(folder_.Path());
+    EXPECT_TRUE(prefs.Table().empty());
+    fs::permissions(folder_.Path(), fs::perms::owner_all);
+    prefs.PutInt("CurrentGem", 1);
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(ReadFile(SavePath()), "garbage that holds no entry");
+    EXPECT_NE(log.Text().find("will not save over it"), std::string::npos) << log.Text();
+}
+
+// A save with some damaged entries loads what reads; the file as it was is copied aside first.
+TEST_F(SavePrefsFile, ADamagedSaveIsCopiedAsideAndLoadsWhatReads) {
+    const std::string damaged = "CurrentGem : 9 : int ; CurrentFloor : x : int ; junk";
+    WriteFile(SavePath(), damaged);
+    test::LogCapture log;
+    PrefsFile prefs(folder_.Path());
+    EXPECT_TRUE(prefs.WasDamaged());
+    EXPECT_EQ(prefs.ReadInt("CurrentGem", 0), 9);
+    EXPECT_EQ(ReadFile(SavePath().string() + ".damaged"), damaged);
+    EXPECT_NE(log.Text().find("2 damaged entries"), std::string::npos) << log.Text();
+    prefs.PutInt("CurrentGem", 10);
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_FALSE(PrefsFile(folder_.Path()).WasDamaged());
 }
 
 TEST_F(SavePrefsFile, AnUnsyncedStoreWritesTheSameFile) {

@@ -1,6 +1,7 @@
 // The name of a new knight, and the reset of a save made by an early build.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <set>
@@ -91,6 +92,75 @@ TEST(SaveRules, AnEarlyBuildSaveHasBloodButNoReleaseVersion) {
         EXPECT_EQ(save_rules::IsHaveTestVersionData(prefs), c.expected)
             << c.releaseVersion << c.currentBlood;
     }
+}
+
+// Only a file read whole can be an early build's: a damaged ReleaseVersion entry is this build's.
+TEST(SaveRules, ADamagedFileIsNeverTakenForAnEarlyBuildSave) {
+    struct Case {
+        const char* name;
+        const char* file;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"no version", "CurrentBlood : 5 : float", true},
+        {"the version's tag damaged", "ReleaseVersion : 0.1.0 : te#t ; CurrentBlood : 5 : float",
+         false},
+        {"the version cut short", "ReleaseVersion : 0.1.0 ; CurrentBlood : 5 : float", false},
+        {"another entry damaged", "CurrentBlood : 5 : float ; CurrentGem : x : int", false},
+        {"the version of a kind this build does not know",
+         "ReleaseVersion : 0.1.0 : newkind ; CurrentBlood : 5 : float", false},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        test::WriteFile(folder.Path() / PrefsFile::kFileName, c.file);
+        test::LogCapture quiet;
+        PrefsFile prefs(folder.Path());
+        EXPECT_EQ(save_rules::IsHaveTestVersionData(prefs), c.expected) << c.name;
+    }
+}
+
+TEST(SaveRules, TheResetKeepsACopyOfTheFileFirst) {
+    test::TempFolder folder;
+    const std::filesystem::path save = folder.Path() / PrefsFile::kFileName;
+    test::WriteFile(save, "CurrentBlood : 5 : float ; CurrentFloor : 40 : int");
+    {
+        test::LogCapture log;
+        PrefsFile prefs(folder.Path());
+        ASSERT_TRUE(save_rules::ResetTestVersionData(prefs));
+        EXPECT_NE(log.Text().find("[warning]"), std::string::npos);
+        EXPECT_NE(log.Text().find("early-build"), std::string::npos) << log.Text();
+    }
+    EXPECT_EQ(test::ReadFile(save.string() + ".early-build"),
+              "CurrentBlood : 5 : float ; CurrentFloor : 40 : int");
+    // A second reset keeps the first copy and makes another.
+    test::WriteFile(save, "CurrentBlood : 6 : float");
+    {
+        test::LogCapture quiet;
+        PrefsFile prefs(folder.Path());
+        ASSERT_TRUE(save_rules::ResetTestVersionData(prefs));
+    }
+    EXPECT_EQ(test::ReadFile(save.string() + ".early-build"),
+              "CurrentBlood : 5 : float ; CurrentFloor : 40 : int");
+    EXPECT_EQ(test::ReadFile(save.string() + ".early-build.2"), "CurrentBlood : 6 : float");
+}
+
+TEST(SaveRules, NoResetWithoutACopy) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    test::TempFolder folder;
+    const std::filesystem::path save = folder.Path() / PrefsFile::kFileName;
+    test::WriteFile(save, "CurrentBlood : 5 : float ; CurrentFloor : 40 : int");
+    PrefsFile prefs(folder.Path());
+    ASSERT_TRUE(prefs.HasEntry("CurrentFloor"));
+    std::filesystem::permissions(
+        folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    test::LogCapture log;
+    EXPECT_FALSE(save_rules::ResetTestVersionData(prefs));
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_NE(log.Text().find("[error]"), std::string::npos);
+    EXPECT_TRUE(prefs.HasEntry("CurrentFloor")) << "the store is left as it was";
+    EXPECT_EQ(test::ReadFile(save), "CurrentBlood : 5 : float ; CurrentFloor : 40 : int");
 }
 
 TEST(SaveRules, TheResetKeepsGemsAndAdRemovalOnly) {

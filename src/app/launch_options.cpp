@@ -55,7 +55,12 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
             }
         } else if (arg == "--data-dir") {
             if (auto v = value()) {
-                o.dataFolder = *v;
+                // An empty name would put the save, the log and the lock in the working folder.
+                if (v->empty()) {
+                    parsed.errors.push_back("--data-dir needs a folder name");
+                } else {
+                    o.dataFolder = *v;
+                }
             }
         } else if (arg == "--content-dir") {
             if (auto v = value()) {

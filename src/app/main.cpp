@@ -9,6 +9,7 @@
 #include "app/launch_options.h"
 #include "data/master_data.h"
 #include "data/scene_settings.h"
+#include "platform/data_folder_lock.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -29,13 +30,23 @@ constexpr int kExitUsage = 64;
 constexpr int kExitBadContent = 65;
 constexpr int kExitNoDisplay = 69;
 constexpr int kExitCrash = 70;
+constexpr int kExitFolderInUse = 75;
 
-bs::DeviceInfo MakeDeviceInfo(const bs::LaunchOptions& options) {
+void ShowProblemInWindow(const std::string& message) {
+#ifdef BLOODSPIRE_HAVE_SDL
+    bs::sdl::ShowProblemBox(message);
+#else
+    (void)message;
+#endif
+}
+
+bs::DeviceInfo MakeDeviceInfo(const bs::LaunchOptions& options,
+                              const std::filesystem::path& dataFolder) {
     bs::DeviceInfo device;
     device.versionText = BLOODSPIRE_VERSION;
     device.identifier = "net.bloodspire.game";
     device.systemLanguage = bs::SystemLanguageFromLocale();
-    device.dataFolder = bs::ResolveDataFolder(options.dataFolder);
+    device.dataFolder = dataFolder;
     device.deviceId = bs::LoadOrCreateDeviceId(device.dataFolder);
     // Beside the program: the installed tree's share folder, or the build tree it was built in.
     const bs::ShippedFolders& shipped = bs::DefaultShippedFolders();
@@ -140,7 +151,22 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        bs::DeviceInfo device = MakeDeviceInfo(options);
+        const std::filesystem::path dataFolder = bs::ResolveDataFolder(options.dataFolder);
+        // Held until the program ends: nothing in the folder is read or written before it.
+        const bs::DataFolderLock lock = bs::DataFolderLock::Take(dataFolder);
+        if (lock.GetOutcome() == bs::DataFolderLock::Outcome::Busy) {
+            std::cerr << "bloodspire: another copy of the game is using the data folder "
+                      << dataFolder.string() << "; close it first\n";
+            if (!options.headless) {
+                ShowProblemInWindow("Another copy of Bloodspire is already using this save.");
+            }
+            return kExitFolderInUse;
+        }
+        if (lock.GetOutcome() == bs::DataFolderLock::Outcome::Failed) {
+            bs::log::Warning("data folder not locked (" + lock.Problem() +
+                             "); do not start a second copy on it");
+        }
+        bs::DeviceInfo device = MakeDeviceInfo(options, dataFolder);
         if (device.contentFolder.empty()) {
             std::cerr << "bloodspire: the game's content was not found beside "
                       << bs::RunningProgramFile().string() << "; give it with --content-dir\n";

@@ -8,10 +8,10 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 
 #include "platform/log.h"
+#include "platform/safe_file.h"
 
 extern char** environ;
 
@@ -61,10 +61,14 @@ std::string SystemLanguageFromLocale() {
 
 std::string LoadOrCreateDeviceId(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / "device-id";
-    {
-        std::ifstream in(file);
-        std::string id;
-        if (in >> id && id.size() == 32) {
+    constexpr std::size_t kIdLength = 32;
+    std::string text;
+    // A FIFO, a link or a huge file in its place is not read (nor waited on) and is replaced.
+    const safe_file::ReadResult read = safe_file::ReadRegularFile(file, 4096, text);
+    if (read.outcome == safe_file::ReadOutcome::Read) {
+        const std::string id = text.substr(0, text.find_first_of(" \t\r\n"));
+        if (id.size() == kIdLength &&
+            id.find_first_not_of("0123456789abcdef") == std::string::npos) {
             return id;
         }
     }
@@ -72,13 +76,15 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& dataFolder) {
     std::mt19937_64 engine((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
     static constexpr char kHex[] = "0123456789abcdef";
     std::string id;
-    for (int i = 0; i < 32; ++i) {
+    for (std::size_t i = 0; i < kIdLength; ++i) {
         id += kHex[engine() % 16];
     }
-    std::ofstream out(file, std::ios::trunc);
-    out << id << '\n';
-    if (!out) {
-        log::Warning("cannot keep the device id in " + file.string());
+    // Replaced, never written through: a link planted at the name is itself replaced.
+    const safe_file::WriteResult written =
+        safe_file::ReplaceFile(file, id + "\n", 0600, safe_file::Durability::Unsynced);
+    if (!written.ok) {
+        log::Warning("cannot keep the device id in " + file.string() + " (" + written.step + ": " +
+                     safe_file::Reason(written.error) + ")");
     }
     return id;
 }

@@ -1,10 +1,19 @@
 #include "platform/log.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
+#include "platform/safe_file.h"
+
 namespace bs::log {
 namespace {
+
+// Past this size the log file is started afresh when it is opened.
+constexpr std::uintmax_t kRotateBytes = 1u << 20;
 
 struct LogState {
     std::FILE* file = nullptr;
@@ -73,7 +82,24 @@ void Error(std::string_view message) {
 
 void OpenFile(const std::filesystem::path& file) {
     CloseFile();
-    State().file = std::fopen(file.c_str(), "a");
+    // A log past its size starts afresh; the one before is kept as "<name>.1".
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uintmax_t>(info.st_size) > kRotateBytes) {
+        std::filesystem::path previous = file;
+        previous += ".1";
+        std::rename(file.c_str(), previous.c_str());
+    }
+    // Never appended through a link or blocked on a FIFO planted at the name.
+    const int fd = safe_file::OpenForAppend(file, 0600);
+    if (fd < 0) {
+        Warning("cannot write the log file " + file.string() + ": " + safe_file::Reason(errno));
+        return;
+    }
+    State().file = ::fdopen(fd, "a");
+    if (State().file == nullptr) {
+        ::close(fd);
+    }
 }
 
 void CloseFile() {

@@ -13,7 +13,9 @@ void Warning(std::string_view message);
 void Error(std::string_view message);
 void Write(Level level, std::string_view message);
 
-// Also append every line to this file from now on (the data folder's log).
+// Also append every line to this file from now on (the data folder's log; owner only). A file
+// past 1 MiB is first renamed to "<file>.1", replacing the one before. A link or anything but a
+// plain file at the name is not written to (a warning says so).
 void OpenFile(const std::filesystem::path& file);
 void CloseFile();
 

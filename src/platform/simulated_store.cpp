@@ -1,11 +1,11 @@
 #include "platform/simulated_store.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/safe_file.h"
 #include "platform/scene.h"
 #include "platform/simulated_adverts.h"
 #include "platform/simulated_store_catalogue.h"
@@ -367,7 +367,16 @@ void SimulatedStore::ReadLedger() {
     if (options_.ledgerFolder.empty()) {
         return;
     }
-    std::ifstream in(options_.ledgerFolder / kLedgerFileName);
+    // A FIFO or a link in its place is not read (nor waited on); the next write replaces it.
+    constexpr std::uintmax_t kMaxLedgerBytes = 1u << 20;
+    const auto file = options_.ledgerFolder / kLedgerFileName;
+    std::string ledger;
+    const safe_file::ReadResult read = safe_file::ReadRegularFile(file, kMaxLedgerBytes, ledger);
+    if (read.outcome == safe_file::ReadOutcome::Refused) {
+        log::Warning("simulated store: its ledger " + file.string() +
+                     " cannot be read: " + safe_file::Reason(read.error));
+    }
+    std::istringstream in(ledger);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
@@ -405,22 +414,14 @@ void SimulatedStore::WriteLedger() const {
     for (const std::string& productId : owned_) {
         text << "owned " << productId << '\n';
     }
-    // A new file renamed over the old one: a kill never leaves half a ledger.
+    // A new file of its own renamed over the old one: a kill never leaves half a ledger, and a
+    // link planted at either name is never written through.
     const auto file = options_.ledgerFolder / kLedgerFileName;
-    const auto temp = options_.ledgerFolder / (std::string(kLedgerFileName) + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << text.str();
-        out.flush();
-        if (!out) {
-            log::Warning("simulated store: cannot write its ledger");
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, file, error);
-    if (error) {
-        log::Warning("simulated store: cannot replace its ledger: " + error.message());
+    const safe_file::WriteResult written =
+        safe_file::ReplaceFile(file, text.str(), 0600, safe_file::Durability::Synced);
+    if (!written.ok) {
+        log::Warning("simulated store: cannot write its ledger (" + written.step + ": " +
+                     safe_file::Reason(written.error) + ")");
     }
 }
 

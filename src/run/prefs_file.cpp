@@ -1,111 +1,27 @@
 #include "run/prefs_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <array>
 #include <cerrno>
-#include <system_error>
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/safe_file.h"
 
 namespace bs {
 namespace {
 
-std::string Reason(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
-
-// Closes a descriptor on every path out of a function.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    // Closes now and reports the close's own failure (a delayed write error shows up here).
-    int Close() {
-        int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
-};
-
-int WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
-// Reads the whole file; an error number when it exists but cannot be read as a save.
-int ReadAll(const std::filesystem::path& path, std::string& text, bool& exists) {
-    exists = false;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid()) {
-        if (errno == ENOENT) {
-            return 0;
-        }
-        exists = true;
-        return errno;
-    }
-    exists = true;
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        return errno;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return EISDIR;
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > PrefsFile::kMaxFileBytes) {
-        return EFBIG;
-    }
-    text.reserve(static_cast<std::size_t>(info.st_size));
-    std::array<char, 1 << 16> chunk;
-    while (true) {
-        ssize_t n = ::read(fd.Get(), chunk.data(), chunk.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (n == 0) {
-            return 0;
-        }
-        // The file may have grown since fstat.
-        if (text.size() + static_cast<std::size_t>(n) > PrefsFile::kMaxFileBytes) {
-            return EFBIG;
-        }
-        text.append(chunk.data(), static_cast<std::size_t>(n));
-    }
+// Whether the text holds anything but blanks (an empty or blank file holds no knight to keep).
+bool HasContent(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") != std::string_view::npos;
 }
 
 }  // namespace
 
 PrefsFile::PrefsFile(std::filesystem::path folder, Durability durability)
-    : folder_(std::move(folder)),
-      path_(folder_ / kFileName),
-      tempPath_(folder_ / (std::string(kFileName) + ".tmp")),
-      durability_(durability) {}
+    : folder_(std::move(folder)), path_(folder_ / kFileName), durability_(durability) {}
+
+bool PrefsFile::IsTempFileName(std::string_view fileName) {
+    return safe_file::IsTempNameOf(fileName, kFileName);
+}
 
 void PrefsFile::EnsureLoaded() {
     if (!loaded_) {
@@ -114,32 +30,63 @@ void PrefsFile::EnsureLoaded() {
     }
 }
 
-void PrefsFile::Load() {
-    // A flush killed before its rename leaves its temporary file; the save itself is whole.
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(tempPath_, ec)) &&
-        !std::filesystem::remove(tempPath_, ec)) {
-        log::Warning("Save file: could not remove the leftover " + tempPath_.string() + ": " +
-                     ec.message());
-    }
+bool PrefsFile::WasDamaged() {
+    EnsureLoaded();
+    return wasDamaged_;
+}
 
-    std::string text;
-    bool exists = false;
-    int error = ReadAll(path_, text, exists);
-    if (error != 0) {
-        // Starting empty would let the next flush overwrite the player's save; keep its bytes.
-        std::filesystem::path aside = path_;
-        aside += ".unreadable";
-        log::Error("Save file " + path_.string() + " cannot be read (" + Reason(error) +
-                   "); starting without it, the file is kept as " + aside.string());
-        std::filesystem::rename(path_, aside, ec);
-        if (ec) {
-            log::Error("Save file: could not move " + path_.string() + " aside: " + ec.message());
-        }
+void PrefsFile::KeepUnreadableAside(const std::string& reason) {
+    // Starting empty would let the next flush overwrite the player's save; keep its bytes. Each
+    // unreadable file gets a name of its own, so a second one never replaces the first.
+    const std::filesystem::path aside = safe_file::MoveAside(path_, ".unreadable");
+    if (aside.empty()) {
+        const int error = errno;
+        mayNotWrite_ = true;
+        log::Error("Save file " + path_.string() + " cannot be read (" + reason +
+                   ") nor moved aside (" + safe_file::Reason(error) +
+                   "); the game will not save over it");
         return;
     }
-    if (!text.empty()) {
-        table_ = prefs_format::Parse(text);
+    log::Error("Save file " + path_.string() + " cannot be read (" + reason +
+               "); a new game starts, the file is kept as " + aside.string());
+}
+
+void PrefsFile::Load() {
+    // A flush killed before its rename leaves its temporary file; the save itself is whole.
+    safe_file::RemoveLeftoverTempFiles(path_);
+
+    std::string text;
+    const safe_file::ReadResult read = safe_file::ReadRegularFile(path_, kMaxFileBytes, text);
+    if (read.outcome == safe_file::ReadOutcome::Missing) {
+        return;
+    }
+    if (read.outcome == safe_file::ReadOutcome::Refused) {
+        KeepUnreadableAside(read.error == ELOOP ? "it is a link" : safe_file::Reason(read.error));
+        return;
+    }
+    if (text.empty()) {
+        return;
+    }
+    prefs_format::ParseReport report;
+    table_ = prefs_format::Parse(text, &report);
+    if (table_.empty() && HasContent(text)) {
+        KeepUnreadableAside("no entry in it reads");
+        return;
+    }
+    if (report.damagedPieces > 0) {
+        // The next flush writes only what was read; the skipped pieces live on in the copy.
+        wasDamaged_ = true;
+        const std::filesystem::path copy = safe_file::CopyAside(path_, text, ".damaged");
+        if (copy.empty()) {
+            const int error = errno;
+            log::Error(
+                "Save file " + path_.string() + ": " + std::to_string(report.damagedPieces) +
+                " damaged entries skipped, and no copy could be kept: " + safe_file::Reason(error));
+        } else {
+            log::Warning(
+                "Save file " + path_.string() + ": " + std::to_string(report.damagedPieces) +
+                " damaged entries skipped; the file as it was is kept as " + copy.string());
+        }
     }
 }
 
@@ -259,55 +206,38 @@ const PrefsTable& PrefsFile::Table() {
     return table_;
 }
 
+std::filesystem::path PrefsFile::KeepCopyAside(std::string_view suffix) {
+    std::string text;
+    const safe_file::ReadResult read = safe_file::ReadRegularFile(path_, kMaxFileBytes, text);
+    if (read.outcome != safe_file::ReadOutcome::Read) {
+        errno = read.outcome == safe_file::ReadOutcome::Missing ? ENOENT : read.error;
+        return {};
+    }
+    return safe_file::CopyAside(path_, text, suffix);
+}
+
 bool PrefsFile::WriteFileAtomically(const std::string& text) {
-    const bool synced = durability_ == Durability::Synced;
-    auto fail = [&](std::string_view step, int error) {
-        ::unlink(tempPath_.c_str());
-        log::Error("Save file " + path_.string() + " not written (" + std::string(step) + ": " +
-                   Reason(error) + "); the previous save is kept");
+    if (mayNotWrite_) {
+        log::Error("Save file " + path_.string() +
+                   " not written: the unreadable file there could not be moved aside");
         return false;
-    };
-
+    }
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);  // a failure shows in the open below
-
-    // A fresh file every time: whatever sits at the temporary name (a leftover, a planted link)
-    // is removed, and O_EXCL with O_NOFOLLOW makes sure the save goes into a file of our own.
-    ::unlink(tempPath_.c_str());
-    FileDescriptor fd(
-        ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (!fd.Valid()) {
-        int error = errno;
-        // Not ours to remove when the open failed (it may be a folder or a link).
-        log::Error("Save file " + path_.string() + " not written (create " + tempPath_.string() +
-                   ": " + Reason(error) + "); the previous save is kept");
+    std::filesystem::create_directories(folder_, ec);  // a failure shows in the write below
+    const safe_file::WriteResult written =
+        safe_file::ReplaceFile(path_, text, 0600,
+                               durability_ == Durability::Synced ? safe_file::Durability::Synced
+                                                                 : safe_file::Durability::Unsynced);
+    diskFull_ = !written.ok && (written.error == ENOSPC || written.error == EDQUOT);
+    if (!written.ok) {
+        log::Error("Save file " + path_.string() + " not written (" + written.step + " " +
+                   written.tempPath.filename().string() + ": " + safe_file::Reason(written.error) +
+                   "); the previous save is kept");
         return false;
     }
-    // The mode given to open is narrowed by the umask.
-    if (::fchmod(fd.Get(), 0600) != 0) {
-        return fail("set permissions", errno);
-    }
-    if (int error = WriteAll(fd.Get(), text); error != 0) {
-        return fail("write", error);
-    }
-    if (synced && ::fsync(fd.Get()) != 0) {
-        return fail("sync", errno);
-    }
-    if (int error = fd.Close(); error != 0) {
-        return fail("close", error);
-    }
-    if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-        return fail("rename", errno);
-    }
-    if (synced) {
-        // The rename itself reaches the disk only with the folder.
-        FileDescriptor dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!dir.Valid() || ::fsync(dir.Get()) != 0) {
-            // The new save is in place and read back by the next start; only its survival of a
-            // power loss in the next moments is uncertain.
-            log::Warning("Save file " + path_.string() +
-                         ": could not sync the folder: " + Reason(errno));
-        }
+    if (written.error != 0) {
+        log::Warning("Save file " + path_.string() + ": could not " + written.step + ": " +
+                     safe_file::Reason(written.error));
     }
     return true;
 }

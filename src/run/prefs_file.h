@@ -2,9 +2,11 @@
 // The key-value store behind all saved data: a table of typed entries kept in memory for the
 // whole run and written to one file in the data folder whenever Flush is called.
 //
-// The file is replaced atomically: a flush writes a temporary file beside it, syncs it, renames it
-// over the save and syncs the folder, so the file on disk is always a whole old or a whole new
-// save, whenever the program is killed or the power fails. See docs/save-format.md.
+// The file is replaced atomically: a flush writes a temporary file of its own beside it, syncs it,
+// renames it over the save and syncs the folder, so the file on disk is always a whole old or a
+// whole new save, whenever the program is killed or the power fails. A file that cannot be read as
+// a save is moved aside, and a damaged one copied aside, before anything is written over it. See
+// docs/save-format.md.
 
 #include <cstdint>
 #include <filesystem>
@@ -58,7 +60,8 @@ class PrefsFile {
     void Clear();
 
     // Writes the table to the file when isDirty. False (logged, previous file untouched, table
-    // kept for the next flush) when the file could not be replaced. isDirty stays set.
+    // kept for the next flush) when the file could not be replaced, or when an unreadable file
+    // stands there that could not be moved aside. isDirty stays set.
     bool Flush();
     // Empties the table and writes an empty file.
     bool Wipe();
@@ -70,12 +73,21 @@ class PrefsFile {
     std::optional<PrefsKind> KindOf(std::string_view key);
     const PrefsTable& Table();
     const std::filesystem::path& FilePath() const { return path_; }
-    // Where a flush writes before the rename; a leftover from a killed flush is removed at start.
-    const std::filesystem::path& TempPath() const { return tempPath_; }
+    // Whether a file of the data folder is a flush's temporary file (a flush killed before its
+    // rename leaves one; it is removed when the store is next opened).
+    static bool IsTempFileName(std::string_view fileName);
+    // The file read at the first operation held pieces that were skipped (a copy of it was kept).
+    bool WasDamaged();
+    // Copies the file as it is on disk now to the first free "save.prefs<suffix>[.n]"; the copy's
+    // path, or empty (errno set) when there is no file or no copy could be made.
+    std::filesystem::path KeepCopyAside(std::string_view suffix);
+    // The last flush failed for want of room on the disk (the previous save is kept).
+    bool LastFlushFoundDiskFull() const { return diskFull_; }
 
   private:
     void EnsureLoaded();
     void Load();
+    void KeepUnreadableAside(const std::string& reason);
     void Put(std::string_view key, PrefsValue value);
     template <typename T>
     T ReadTyped(std::string_view key, T defaultValue);
@@ -83,11 +95,14 @@ class PrefsFile {
 
     std::filesystem::path folder_;
     std::filesystem::path path_;
-    std::filesystem::path tempPath_;
     Durability durability_;
     PrefsTable table_;
     bool loaded_ = false;
     bool isDirty_ = false;
+    bool wasDamaged_ = false;
+    // An unreadable save that could not be moved aside: writing would destroy it.
+    bool mayNotWrite_ = false;
+    bool diskFull_ = false;
 };
 
 }  // namespace bs

@@ -137,7 +137,8 @@ std::string Excerpt(std::string_view piece) {
     return std::string(piece.substr(0, kMax)) + "...";
 }
 
-void ParsePiece(std::string_view piece, PrefsTable& table, PieceLog& pieceLog) {
+// False when the piece is damage: skipped, or cut to its first three fields.
+bool ParsePiece(std::string_view piece, PrefsTable& table, PieceLog& pieceLog) {
     std::array<std::string_view, 3> fields;
     std::size_t fieldCount = 0;
     std::size_t start = 0;
@@ -158,9 +159,10 @@ void ParsePiece(std::string_view piece, PrefsTable& table, PieceLog& pieceLog) {
         // The writer never produces this; there is no value to keep.
         pieceLog.Warn("Save file: entry with " + std::to_string(fieldCount) +
                       " fields skipped: " + Excerpt(piece));
-        return;
+        return false;
     }
-    if (fieldCount > 3) {
+    const bool whole = fieldCount == 3;
+    if (!whole) {
         pieceLog.Warn("Save file: entry with " + std::to_string(fieldCount) +
                       " fields, the first three are used: " + Excerpt(piece));
     }
@@ -170,22 +172,23 @@ void ParsePiece(std::string_view piece, PrefsTable& table, PieceLog& pieceLog) {
     auto kind = KindOfTag(tag);
     if (!kind && !IsTagWord(tag)) {
         pieceLog.Warn("Save file: entry without a kind tag skipped: " + Excerpt(piece));
-        return;
+        return false;
     }
     if (!kind) {
         pieceLog.Warn("Save file: unsupported kind tag '" + Excerpt(tag) + "' for key " +
                       Excerpt(key));
         table.insert_or_assign(std::move(key),
                                PrefsValue(PrefsUnknown{std::move(valueText), std::string(tag)}));
-        return;
+        return whole;
     }
     auto value = ValueFromText(*kind, valueText);
     if (!value) {
         pieceLog.Warn("Save file: value '" + Excerpt(valueText) + "' is not a " + std::string(tag) +
                       ", key " + Excerpt(key) + " skipped");
-        return;
+        return false;
     }
     table.insert_or_assign(std::move(key), std::move(*value));
+    return whole;
 }
 
 }  // namespace
@@ -292,7 +295,7 @@ std::string Serialise(const PrefsTable& table) {
     return out;
 }
 
-PrefsTable Parse(std::string_view text) {
+PrefsTable Parse(std::string_view text, ParseReport* report) {
     if (!text.empty() && text.back() == '\n') {
         text.remove_suffix(1);
     }
@@ -301,17 +304,23 @@ PrefsTable Parse(std::string_view text) {
     }
     PrefsTable table;
     PieceLog pieceLog;
+    int damaged = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t at = text.find(kEntrySeparator, start);
         std::size_t end = at == std::string_view::npos ? text.size() : at;
         if (end > start) {
-            ParsePiece(text.substr(start, end - start), table, pieceLog);
+            if (!ParsePiece(text.substr(start, end - start), table, pieceLog)) {
+                ++damaged;
+            }
         }
         if (at == std::string_view::npos) {
             break;
         }
         start = at + kEntrySeparator.size();
+    }
+    if (report != nullptr) {
+        report->damagedPieces = damaged;
     }
     return table;
 }

@@ -35,10 +35,15 @@ namespace prefs_format {
 // The whole file's text for a table, in one pass into one growing text.
 std::string Serialise(const PrefsTable& table);
 
+// What a parse met besides the entries it kept.
+struct ParseReport {
+    int damagedPieces = 0;  // pieces skipped, or cut to their first three fields
+};
+
 // The table of a whole file's text. A final line feed, and then a final carriage return, are
-// dropped first. Bad pieces are skipped (a few are logged one by one, the rest counted); a key
-// that occurs twice keeps its later value.
-PrefsTable Parse(std::string_view text);
+// dropped first. Bad pieces are skipped (a few are logged one by one, the rest counted, and all
+// counted in report when given); a key that occurs twice keeps its later value.
+PrefsTable Parse(std::string_view text, ParseReport* report = nullptr);
 
 // The tag word of a kind.
 std::string_view TagOf(PrefsKind kind);

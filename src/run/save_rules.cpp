@@ -1,7 +1,10 @@
 #include "run/save_rules.h"
 
 #include <algorithm>
+#include <cerrno>
 
+#include "platform/log.h"
+#include "platform/safe_file.h"
 #include "run/prefs_file.h"
 #include "run/save_codec.h"
 #include "run/save_key.h"
@@ -51,10 +54,23 @@ int GetRandomPlayerNameListId(PrefsFile& prefs, std::span<const int> nameIds,
 
 bool IsHaveTestVersionData(PrefsFile& prefs) {
     return !prefs.HasEntry(SaveKeyName(SaveKey::ReleaseVersion)) &&
-           prefs.HasEntry(SaveKeyName(SaveKey::CurrentBlood));
+           prefs.HasEntry(SaveKeyName(SaveKey::CurrentBlood)) && !prefs.WasDamaged();
 }
 
 bool ResetTestVersionData(PrefsFile& prefs) {
+    // The reset drops the knight; a save taken for an early build's by mistake must stay whole.
+    const std::filesystem::path copy = prefs.KeepCopyAside(".early-build");
+    if (copy.empty() && errno != ENOENT) {
+        const int error = errno;
+        log::Error("Save file " + prefs.FilePath().string() +
+                   " looks like an early build's, but is not reset: no copy could be kept (" +
+                   safe_file::Reason(error) + ")");
+        return false;
+    }
+    log::Warning(
+        "Save file " + prefs.FilePath().string() +
+        " was made by an early build: only its gems and ad removal are kept" +
+        (copy.empty() ? std::string() : "; the file as it was is kept as " + copy.string()));
     const std::string_view gemKey = SaveKeyName(SaveKey::CurrentGem);
     const std::string_view adsKey = SaveKeyName(SaveKey::IsDeleteAds);
     const int gems = prefs.ReadInt(gemKey, kDefaultGem);

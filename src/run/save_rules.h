@@ -27,12 +27,15 @@ int PickNewKnightNameId(std::vector<int>& used, std::span<const int> nameIds,
 int GetRandomPlayerNameListId(PrefsFile& prefs, std::span<const int> nameIds,
                               const RandomRange& range);
 
-// A save made by an early build: no ReleaseVersion entry, but a CurrentBlood entry.
+// A save made by an early build: no ReleaseVersion entry, but a CurrentBlood entry, in a file
+// read without damage (a skipped piece may have been this build's ReleaseVersion).
 bool IsHaveTestVersionData(PrefsFile& prefs);
 
-// Empties the store but for CurrentGem and IsDeleteAds, and flushes once. Both are written
-// before the one flush, so that no moment on disk has the gems without the ad removal. False
-// when the flush failed (the store is reset in memory all the same).
+// Keeps a copy of the file as "save.prefs.early-build[.n]", then empties the store but for
+// CurrentGem and IsDeleteAds, and flushes once. Both are written before the one flush, so that no
+// moment on disk has the gems without the ad removal. When no copy can be kept nothing is reset
+// and the result is false; false also when the flush failed (the store is reset in memory all the
+// same).
 bool ResetTestVersionData(PrefsFile& prefs);
 
 }  // namespace save_rules

@@ -12,8 +12,8 @@
 #include "run/save_data_manager.h"
 #include "shell/language_manager.h"
 #include "shell/sound_manager.h"
-#include "shell/title_viewport.h"
 #include "shell/title_content.h"
+#include "shell/title_viewport.h"
 #include "shell/transition_panel.h"
 #include "shell/tutorial_scene_manager.h"
 
@@ -60,10 +60,10 @@ TitleSceneManager::TitleSceneManager(const TitleSettings& settings)
 
 void TitleSceneManager::SingletonAwake() {
     // An early build's save is reduced to gems and ad removal before anything reads it (the
-    // sound manager reads its volumes when it is first reached, just below).
+    // sound manager reads its volumes when it is first reached, just below). The reset logs
+    // what it kept and where the old file went.
     if (SaveDataManager::IsHaveTestVersionData()) {
         SaveDataManager::ResetTestVersionData();
-        log::Info("early-build save reduced to gems and ad removal");
     }
     SoundManager::Inst().PlayBGM(Clip::AudioClipBgmTitle);
     if (!openUrl) {

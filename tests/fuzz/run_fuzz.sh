@@ -23,7 +23,7 @@ fi
 "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$src/src" \
   "$src/tests/fuzz/save_fuzz.cpp" "$src/src/run/prefs_format.cpp" \
-  "$src/src/run/save_codec.cpp" "$src/src/platform/log.cpp" \
+  "$src/src/run/save_codec.cpp" "$src/src/platform/log.cpp" "$src/src/platform/safe_file.cpp" \
   -o "$work/save_fuzz"
 
 cp "$src"/tests/fuzz/seeds/* "$work/corpus/"

@@ -45,6 +45,16 @@ namespace {
     }
 }
 
+// Whether a flush's temporary file stands in the folder.
+bool TempFileLeft(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (bs::PrefsFile::IsTempFileName(entry.path().filename().string())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "save_kill: FAILED: %s\n", message.c_str());
     return 1;
@@ -110,8 +120,8 @@ int main(int argc, char** argv) {
                         std::to_string(WEXITSTATUS(status)));
         }
 
+        const bool tempLeft = TempFileLeft(folder);
         bs::PrefsFile prefs(folder);
-        const bool tempLeft = std::filesystem::exists(prefs.TempPath());
         tempFilesLeft += tempLeft ? 1 : 0;
         auto generation = bs::test::WholeSaveGeneration(prefs.Table());
         const std::string where = "after kill " + std::to_string(kill + 1);
@@ -123,7 +133,7 @@ int main(int argc, char** argv) {
             return Fail(where + ": the save went back from generation " +
                         std::to_string(lastGeneration) + " to " + std::to_string(*generation));
         }
-        if (std::filesystem::exists(prefs.TempPath())) {
+        if (TempFileLeft(folder)) {
             return Fail(where + ": the temporary file survived the open");
         }
         struct stat info {};

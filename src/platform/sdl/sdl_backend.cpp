@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL.h>
+
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/sdl/window_backend.h"
 
@@ -7,6 +9,11 @@ namespace bs::sdl {
 
 std::unique_ptr<Backend> CreateWindowBackend(const DeviceInfo& device, std::string& error) {
     return WindowBackend::Open(device, error);
+}
+
+bool ShowProblemBox(const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bloodspire", message.c_str(), nullptr) ==
+           0;
 }
 
 std::unique_ptr<FontMetrics> CreateFontMetrics() {

@@ -20,6 +20,9 @@ namespace bs::sdl {
 // A resizable window with real fonts and sound; null with a one-line reason when there is no
 // display.
 std::unique_ptr<Backend> CreateWindowBackend(const DeviceInfo& device, std::string& error);
+// A message box with one line for a problem that stops the game before its window opens; false
+// when there is no display to show it on.
+bool ShowProblemBox(const std::string& message);
 // Real font metrics (fontconfig + SDL2_ttf, no window needed) for headless runs.
 std::unique_ptr<FontMetrics> CreateFontMetrics();
 // Renders the canvases with the SDL software renderer onto an offscreen 720x1280 surface and
