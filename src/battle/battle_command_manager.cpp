@@ -285,8 +285,8 @@ void BattleCommandManager::GuardButton() {
     battle.guard = battle.player->status.GUARD + 20.0f;
     battle.actionGauge.ReducePoint(battle.guardCost);
     log::Info("ガード値は" + BattleText::Number(battle.guard) + "%");
-    BattleText::Queue(BattleText::Replace(BattleText::Get(StringKey::BATTLE_GUARD_TEXT), "{Player}",
-                                          BattleText::PlayerName()));
+    BattleText::Queue(BattleText::FillName(BattleText::Get(StringKey::BATTLE_GUARD_TEXT), "Player",
+                                           BattleText::PlayerForms()));
     BattleText::Play();
     StartTurnEnd();
 }
@@ -298,8 +298,8 @@ void BattleCommandManager::EscapeButton() {
     }
     battle.actionGauge.ReducePoint(battle.escapeCost);
     battle.PlaySE(Clip::AudioClipRunaway);
-    const std::string fleeing = BattleText::Replace(BattleText::Get(StringKey::BATTLE_ESCAPE_TEXT),
-                                                    "{Player}", BattleText::PlayerName());
+    const std::string fleeing = BattleText::FillName(BattleText::Get(StringKey::BATTLE_ESCAPE_TEXT),
+                                                     "Player", BattleText::PlayerForms());
     if (!battle.IsEnableEscape()) {
         battle.isActable = false;
         BattleText::Queue(fleeing);

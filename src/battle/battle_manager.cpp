@@ -45,8 +45,8 @@ bool InTutorial() {
     return tutorial != nullptr && tutorial->IsInTutorial();
 }
 
-std::string WithEnemy(StringKey key, const std::string& name) {
-    return BattleText::Replace(BattleText::Get(key), "{Enemy}", name);
+std::string WithEnemy(StringKey key, const grammar::Name& name) {
+    return BattleText::FillName(BattleText::Get(key), "Enemy", name);
 }
 
 }  // namespace
@@ -566,8 +566,8 @@ void BattleManager::LoadBattleStatus() {
     }
     enemyAI.UpdateParam();
     if (player != nullptr && player->currentHp <= 0) {
-        BattleText::Queue(BattleText::Replace(BattleText::Get(StringKey::GAMEOVER_DEATH),
-                                              "{Player}", BattleText::PlayerName()));
+        BattleText::Queue(BattleText::FillName(BattleText::Get(StringKey::GAMEOVER_DEATH), "Player",
+                                               BattleText::PlayerForms()));
         BattleText::Play();
         if (BattleSystem* system = BattleSystem::Inst()) {
             system->CheckCommand();

@@ -102,7 +102,7 @@ Routine BattleManager::EnemyDead() {
         blood *= 2;
     }
     std::string text =
-        BattleText::Replace(BattleText::Get(StringKey::BATTLE_WIN), "{Enemy}", enemyAI.enemyName);
+        BattleText::FillName(BattleText::Get(StringKey::BATTLE_WIN), "Enemy", enemyAI.enemyName);
     BattleText::Queue(BattleText::Replace(text, "{Blood}", std::to_string(blood)));
     if (GameManager* game = GameManager::Inst()) {
         game->GetBlood(blood, true);
@@ -157,8 +157,8 @@ Routine BattleManager::GetItemAnimation() {
         lootImage->picture = GetLootItemImg();
         lootImage->SetActive(true);
     }
-    BattleText::Queue(BattleText::Replace(BattleText::Get(StringKey::GET_ITEM_FORMAT), "{itemName}",
-                                          GetLootItemName()));
+    BattleText::Queue(LanguageManager::FillShownName(BattleText::Get(StringKey::GET_ITEM_FORMAT),
+                                                     "itemName", GetLootItemName()));
     BattleText::Play();
     co_await WaitQueue();
     co_await Wait(Pause() * 2);
@@ -412,8 +412,8 @@ Routine BattleManager::PlayerDead() {
     }
     co_await WaitQueue();
     co_await Wait(Pause());
-    BattleText::Queue(BattleText::Replace(BattleText::Get(StringKey::GAMEOVER_DEATH), "{Player}",
-                                          BattleText::PlayerName()));
+    BattleText::Queue(BattleText::FillName(BattleText::Get(StringKey::GAMEOVER_DEATH), "Player",
+                                           BattleText::PlayerForms()));
     BattleText::Play();
     co_await StageFailed();
 }

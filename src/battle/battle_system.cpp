@@ -32,9 +32,9 @@ std::string Comment(const Entity_ActionData::Param& row, int which) {
     } else {
         text = which == 1 ? row.ActionComment1 : row.ActionComment2;
     }
-    text = BattleText::Replace(text, "{Player}", BattleText::PlayerName());
+    text = BattleText::FillName(text, "Player", BattleText::PlayerForms());
     if (const BattleManager* battle = BattleManager::Inst()) {
-        text = BattleText::Replace(text, "{Enemy}", battle->enemyAI.enemyName);
+        text = BattleText::FillName(text, "Enemy", battle->enemyAI.enemyName);
     }
     return text;
 }
@@ -237,8 +237,8 @@ Routine BattleSystem::UseSkill(const Entity_ActionData::Param* row) {
             battle.isActable = false;
             battle.WaitStart();
             CheckCommand();
-            BattleText::Queue(BattleText::Replace(BattleText::Get(StringKey::BE_FMT_IN_PARALYSIS),
-                                                  "{Player}", BattleText::PlayerName()));
+            BattleText::Queue(BattleText::FillName(BattleText::Get(StringKey::BE_FMT_IN_PARALYSIS),
+                                                   "Player", BattleText::PlayerForms()));
             BattleText::Play();
             Save();
             co_return;
@@ -266,8 +266,8 @@ Routine BattleSystem::UseSkill(const Entity_ActionData::Param* row) {
         battle.isActable = false;
         DisableCommand();
         battle.actionGauge.ReducePoint(row->ActCost);
-        BattleText::Queue(BattleText::Replace(BattleText::Get(StringKey::BATTLE_MONSTER_AVOID),
-                                              "{Enemy}", battle.enemyAI.enemyName));
+        BattleText::Queue(BattleText::FillName(BattleText::Get(StringKey::BATTLE_MONSTER_AVOID),
+                                               "Enemy", battle.enemyAI.enemyName));
         BattleText::Play();
         battle.PlaySE(Clip::AudioClipAttackMiss);
         ShowBattleEffectText(AttackEffectText::Type::Miss);
@@ -326,8 +326,8 @@ Routine BattleSystem::ADAction(const Entity_ActionData::Param& row) {
     BattleText::Play();
     co_await WaitReduceHPBar();
     BattleText::Queue(
-        BattleText::Replace(BattleText::Replace(BattleText::Get(StringKey::BATTLE_DAMAGE),
-                                                "{Enemy}", battle.enemyAI.enemyName),
+        BattleText::Replace(BattleText::FillName(BattleText::Get(StringKey::BATTLE_DAMAGE), "Enemy",
+                                                 battle.enemyAI.enemyName),
                             "{damage}", BattleText::Number(taken)));
     if (enemy.currentHp <= 0) {
         if (effectHappened && row.ActEffect == 1) {
@@ -370,8 +370,8 @@ Routine BattleSystem::APAction(const Entity_ActionData::Param& row) {
     BattleText::Play();
     co_await WaitReduceHPBar();
     BattleText::Queue(
-        BattleText::Replace(BattleText::Replace(BattleText::Get(StringKey::BATTLE_DAMAGE),
-                                                "{Enemy}", battle.enemyAI.enemyName),
+        BattleText::Replace(BattleText::FillName(BattleText::Get(StringKey::BATTLE_DAMAGE), "Enemy",
+                                                 battle.enemyAI.enemyName),
                             "{damage}", BattleText::Number(taken)));
     BattleText::Play();
     co_await WaitMessage();
@@ -391,8 +391,8 @@ Routine BattleSystem::HealAction(const Entity_ActionData::Param& row) {
     battle.actionGauge.ReducePoint(row.ActCost);
     BattleText::Queue(Comment(row, 1));
     BattleText::Queue(
-        BattleText::Replace(BattleText::Replace(BattleText::Get(StringKey::BATTLE_MONSTER_HEALING),
-                                                "{Enemy}", BattleText::PlayerName()),
+        BattleText::Replace(BattleText::FillName(BattleText::Get(StringKey::BATTLE_MONSTER_HEALING),
+                                                 "Enemy", BattleText::PlayerForms()),
                             "{1}", BattleText::Number(amount)));
     BattleText::Play();
     co_await WaitMessage();

@@ -5,6 +5,7 @@
 
 #include "battle/battle_manager.h"
 #include "character/player_unit.h"
+#include "shell/grammar/placeholders.h"
 #include "shell/language_manager.h"
 #include "shell/text_manager.h"
 
@@ -48,6 +49,23 @@ std::string BattleText::PlayerName() {
         return {};
     }
     return language->GetName(battle->player->nameID);
+}
+
+std::string BattleText::FillName(std::string text, std::string_view key,
+                                 const grammar::Name& name) {
+    if (const LanguageManager* language = LanguageManager::Inst()) {
+        return language->FillName(std::move(text), key, name);
+    }
+    return grammar::FillName(std::move(text), key, name, Language::EN);
+}
+
+grammar::Name BattleText::PlayerForms() {
+    const LanguageManager* language = LanguageManager::Inst();
+    const BattleManager* battle = BattleManager::Inst();
+    if (language == nullptr || battle == nullptr || battle->player == nullptr) {
+        return {};
+    }
+    return language->GetNameForms(battle->player->nameID);
 }
 
 void BattleText::Queue(const std::string& message) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/grammar/name.h"
 #include "shell/string_key.h"
 
 namespace bs {
@@ -17,8 +18,13 @@ class BattleText {
     static std::string Number(float value);
     // The text of a key in the current language (the key's name when no language manager).
     static std::string Get(StringKey key);
+    // Every "{key}" of `text` and its forms ("{Enemy:de}") filled with the name in the current
+    // language; the name as it stands without a language manager.
+    static std::string FillName(std::string text, std::string_view key, const grammar::Name& name);
     // The knight's name for "{Player}".
     static std::string PlayerName();
+    // The same with its grammar, for the forms of "{Player}".
+    static grammar::Name PlayerForms();
     // Queues a message on the scene's message window; nothing without one.
     static void Queue(const std::string& message);
     static void Play();

@@ -28,16 +28,16 @@ PlayerUnit& Player() {
     return *Battle().player;
 }
 
-std::string WithEnemy(StringKey key, const std::string& name) {
-    return BattleText::Replace(BattleText::Get(key), "{Enemy}", name);
-}
-
-std::string WithPlayer(StringKey key) {
-    return BattleText::Replace(BattleText::Get(key), "{Player}", BattleText::PlayerName());
+std::string WithEnemy(StringKey key, const grammar::Name& name) {
+    return BattleText::FillName(BattleText::Get(key), "Enemy", name);
 }
 
 std::string Formatted(std::string text, const std::string& zero) {
     return BattleText::Replace(std::move(text), "{0}", zero);
+}
+
+std::string WithPlayer(StringKey key) {
+    return BattleText::FillName(BattleText::Get(key), "Player", BattleText::PlayerForms());
 }
 
 void Queue(const std::string& text) {
@@ -57,17 +57,19 @@ std::string DamagedText(float taken) {
     return BattleText::Replace(text, "{damage}", BattleText::Number(taken));
 }
 
-std::string HealingText(const std::string& name, float gain) {
+std::string HealingText(const grammar::Name& name, float gain) {
     return BattleText::Replace(WithEnemy(StringKey::BATTLE_MONSTER_HEALING, name), "{1}",
                                BattleText::Number(gain));
 }
 
 std::string BadStatusText(StringKey key, StringKey statusName) {
-    return BattleText::Replace(BattleText::Get(key), "{BadStatus}", BattleText::Get(statusName));
+    return LanguageManager::FillShownName(BattleText::Get(key), "BadStatus",
+                                          BattleText::Get(statusName));
 }
 
+// The skill's message; "{0}" is the enemy's name.
 std::string SkillComment(const Entity_EnemySkillData::Param& skill, int which,
-                         const std::string& name) {
+                         const grammar::Name& name) {
     const LanguageManager* language = LanguageManager::Inst();
     std::string text;
     if (language != nullptr) {
@@ -79,7 +81,7 @@ std::string SkillComment(const Entity_EnemySkillData::Param& skill, int which,
                : which == 2 ? skill.EnemySkillComment2
                             : skill.EnemySkillComment3;
     }
-    return Formatted(text, name);
+    return BattleText::FillName(std::move(text), "0", name);
 }
 
 }  // namespace
@@ -94,13 +96,14 @@ float EnemyAI::PlainDamage(float enemyAtk, float def) {
 
 void EnemyAI::InitializeEnemyUnit(EnemyUnit& unit) {
     enemyUnit = &unit;
-    enemyName.clear();
+    enemyName = {};
     if (const LanguageManager* language = LanguageManager::Inst()) {
-        enemyName = language->GetMonsterName(unit.enemyData);
+        enemyName = language->GetMonsterNameForms(unit.enemyData);
     }
-    if (enemyName.empty()) {
-        enemyName = unit.enemyData.EnemyNameEn.empty() ? unit.enemyData.EnemyName
-                                                       : unit.enemyData.EnemyNameEn;
+    if (enemyName.Shown().empty()) {
+        enemyName = grammar::Name::Plain(std::string(
+            grammar::WithoutMark(unit.enemyData.EnemyNameEn.empty() ? unit.enemyData.EnemyName
+                                                                    : unit.enemyData.EnemyNameEn)));
     }
     currentTurn = 1;
     waitTurn = -1;
@@ -294,7 +297,7 @@ std::string EnemyAI::GetParryText() const {
     const LanguageManager* language = LanguageManager::Inst();
     std::string text =
         language != nullptr ? language->GetActionComment2(*parry) : parry->ActionComment2;
-    return BattleText::Replace(text, "{Player}", BattleText::PlayerName());
+    return BattleText::FillName(text, "Player", BattleText::PlayerForms());
 }
 
 bool EnemyAI::ScapeGoat() {

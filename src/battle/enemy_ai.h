@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/grammar/name.h"
+
 #include "data/entity_enemy_skill_data.h"
 #include "platform/routine.h"
 #include "platform/ui/element.h"
@@ -45,7 +47,7 @@ struct EnemyAI {
 
     const Entity_EnemySkillData::Param* nextSkill = nullptr;
     EnemyUnit* enemyUnit = nullptr;
-    std::string enemyName{};
+    grammar::Name enemyName{};  // shown by enemyName.Shown(), put into texts with its forms
     int maxStun = 3;
     std::vector<EnemySkillInfo> skillInfoList{};
     std::vector<const Entity_EnemySkillData::Param*> enemySkillList{};

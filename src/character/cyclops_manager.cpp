@@ -48,14 +48,6 @@ void EnableAfterText() {
     }
 }
 
-std::string Replace(std::string text, const std::string& token, const std::string& value) {
-    for (auto at = text.find(token); at != std::string::npos;
-         at = text.find(token, at + value.size())) {
-        text.replace(at, token.size(), value);
-    }
-    return text;
-}
-
 }  // namespace
 
 CyclopsManager::CyclopsManager(const TradersSettings& settings)
@@ -256,8 +248,9 @@ Routine CyclopsManager::ExecutePowerUp(ItemButton* button) {
         const LanguageManager* language = LanguageManager::Inst();
         const std::string name =
             language != nullptr ? language->GetEquipName(*piece) : piece->EquipNameEn;
-        text->AddMessage(Replace(Text(StringKey::CYCLOPS_TALK02), "{Item}", name) + "\r\n" +
-                         Text(StringKey::CYCLOPS_TALK03));
+        text->AddMessage(
+            LanguageManager::FillShownName(Text(StringKey::CYCLOPS_TALK02), "Item", name) + "\r\n" +
+            Text(StringKey::CYCLOPS_TALK03));
         text->PlayMessage();
     }
     EnableAfterText();

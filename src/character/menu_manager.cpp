@@ -33,14 +33,6 @@ std::string Text(StringKey key) {
     return language != nullptr ? language->GetStringAndReplace(key) : std::string();
 }
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 void PlaySE(Clip clip) {
     SoundManager::Inst().PlaySE(clip);
 }
@@ -388,8 +380,9 @@ void MenuManager::ExecuteDispose() {
         return;
     }
     const LanguageManager* language = LanguageManager::Inst();
-    ShowItemDescription(Replace(Text(StringKey::ITEM_DISPOSE), "{Item}",
-                                language != nullptr ? language->GetItemName(*item) : ""));
+    ShowItemDescription(
+        LanguageManager::FillShownName(Text(StringKey::ITEM_DISPOSE), "Item",
+                                       language != nullptr ? language->GetItemName(*item) : ""));
     // Throwing away takes the very entry chosen (selling and using take the first of its kind).
     game->normalItemList.erase(game->normalItemList.begin() + currentItemButton->id);
     Deselect();
@@ -435,7 +428,8 @@ void MenuManager::ExecuteDisposeForValuable() {
             name = language->GetItemName(*row);
         }
     }
-    ShowItemDescription(Replace(Text(StringKey::ITEM_DISPOSE), "{Item}", name));
+    ShowItemDescription(
+        LanguageManager::FillShownName(Text(StringKey::ITEM_DISPOSE), "Item", name));
     if (store->IsStackMode()) {
         store->RemoveItem(id);  // a stack goes whole
     } else {
@@ -541,8 +535,9 @@ void MenuManager::ExecuteEquipDispose() {
         return;
     }
     const LanguageManager* language = LanguageManager::Inst();
-    ShowItemDescription(Replace(Text(StringKey::ITEM_DISPOSE), "{Item}",
-                                language != nullptr ? language->GetEquipName(*piece) : ""));
+    ShowItemDescription(
+        LanguageManager::FillShownName(Text(StringKey::ITEM_DISPOSE), "Item",
+                                       language != nullptr ? language->GetEquipName(*piece) : ""));
     equipPreview->CloseEquipPreview();
     actionPreview->CloseEquipWindow();
     if (currentItemButton->isEquipSlot) {

@@ -363,9 +363,9 @@ void Storage::OnClickRecieveDeadItemButton() {
     if (dialogs == nullptr) {
         return;
     }
-    const std::string message =
-        Replace(Replace(Text(StringKey::WAREHOUSE_TEXT), "{Item}", PieceName(*piece)), "{stone}",
-                std::to_string(price));
+    const std::string message = Replace(
+        LanguageManager::FillShownName(Text(StringKey::WAREHOUSE_TEXT), "Item", PieceName(*piece)),
+        "{stone}", std::to_string(price));
     dialogs->ShowDialogYesNo(
         message, [this, price] { RecieveDeadItemButton(price); }, [] {}, true,
         Text(StringKey::DIALOG_HIDE), SaveKey::ConfigIsNoDialogUseGemInStorage);

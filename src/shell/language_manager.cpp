@@ -5,6 +5,7 @@
 #include "platform/scene.h"
 #include "platform/utf8.h"
 #include "run/save_data_manager.h"
+#include "shell/grammar/placeholders.h"
 
 namespace bs {
 namespace {
@@ -23,13 +24,6 @@ const MasterData& ContentTables() {
         return data;
     }();
     return tables;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
 }
 
 // Accented stand-ins for the pseudo-language, chosen to stay readable.
@@ -113,11 +107,16 @@ bool LanguageManager::IsKnownLanguage() const {
 }
 
 template <class Row>
-std::string LanguageManager::Pick(const Row& row, std::string Row::*const (&columns)[6]) const {
+std::string LanguageManager::PickCell(const Row& row, std::string Row::*const (&columns)[6]) const {
     if (!IsKnownLanguage()) {
         return {};
     }
-    return Shown(row.*columns[static_cast<int>(currentLanguage)]);
+    return row.*columns[static_cast<int>(currentLanguage)];
+}
+
+template <class Row>
+std::string LanguageManager::Pick(const Row& row, std::string Row::*const (&columns)[6]) const {
+    return Shown(PickCell(row, columns));
 }
 
 std::string LanguageManager::Shown(std::string text) const {
@@ -138,16 +137,10 @@ std::string LanguageManager::GetString(StringKey key) const {
 }
 
 std::string LanguageManager::GetStringAndReplace(StringKey key) const {
-    std::string text = GetString(key);
-    if (knightNameId) {
-        if (std::optional<int> id = knightNameId()) {
-            ReplaceAll(text, "{Player}", GetName(*id));
-        }
-    }
-    return text;
+    return FillKnightName(GetString(key));
 }
 
-std::string LanguageManager::GetName(int id) const {
+std::string LanguageManager::NameCell(int id) const {
     const Entity_Name::Param* row = data_ != nullptr ? data_->GetNameData(id) : nullptr;
     if (row == nullptr) {
         log::Warning("GetName: no knight name " + std::to_string(id));
@@ -155,7 +148,78 @@ std::string LanguageManager::GetName(int id) const {
     }
     using P = Entity_Name::Param;
     static constexpr std::string P::*columns[6] = {&P::Jp, &P::En, &P::Cn, &P::Fr, &P::Pr, &P::Ko};
-    return Pick(*row, columns);
+    return PickCell(*row, columns);
+}
+
+std::string LanguageManager::GetName(int id) const {
+    return Shown(std::string(grammar::WithoutMark(NameCell(id))));
+}
+
+Language LanguageManager::GrammarLanguage() const {
+    return isPseudo ? Language::EN : currentLanguage;
+}
+
+grammar::Name LanguageManager::Forms(std::string_view cell, grammar::NameKind kind) const {
+    grammar::Name name = grammar::ReadName(cell, GrammarLanguage(), kind);
+    if (isPseudo) {
+        name.bare = Pseudo(name.bare);
+    }
+    return name;
+}
+
+grammar::Name LanguageManager::GetNameForms(int id) const {
+    return Forms(NameCell(id), grammar::NameKind::Proper);
+}
+
+grammar::Name LanguageManager::GetMonsterNameForms(const Entity_EnemyData::Param& data) const {
+    return Forms(MonsterNameCell(data), grammar::NameKind::Proper);
+}
+
+grammar::Name LanguageManager::GetItemNameForms(const Entity_ItemData::Param& data) const {
+    return Forms(ItemNameCell(data), grammar::NameKind::Common);
+}
+
+grammar::Name LanguageManager::GetEquipNameForms(const Entity_EquipList::Param& data) const {
+    return Forms(EquipNameCell(data), grammar::NameKind::Common);
+}
+
+grammar::Name LanguageManager::GetMaterialNameForms(const Entity_MaterialData::Param& data) const {
+    return Forms(MaterialNameCell(data), grammar::NameKind::Common);
+}
+
+std::string LanguageManager::GetItemName(const Entity_ItemData::Param& data) const {
+    return Shown(std::string(grammar::WithoutMark(ItemNameCell(data))));
+}
+
+std::string LanguageManager::GetMonsterName(const Entity_EnemyData::Param& data) const {
+    return Shown(std::string(grammar::WithoutMark(MonsterNameCell(data))));
+}
+
+std::string LanguageManager::GetMaterialName(const Entity_MaterialData::Param& data) const {
+    return Shown(std::string(grammar::WithoutMark(MaterialNameCell(data))));
+}
+
+std::string LanguageManager::FillName(std::string text, std::string_view key,
+                                      const grammar::Name& name) const {
+    return grammar::FillName(std::move(text), key, name, GrammarLanguage());
+}
+
+std::string LanguageManager::FillShownName(std::string text, std::string_view key,
+                                           std::string name) {
+    const grammar::Name plain = grammar::Name::Plain(std::move(name), grammar::NameKind::Common);
+    if (const LanguageManager* language = Inst()) {
+        return language->FillName(std::move(text), key, plain);
+    }
+    return grammar::FillName(std::move(text), key, plain, Language::EN);
+}
+
+std::string LanguageManager::FillKnightName(std::string text) const {
+    if (knightNameId) {
+        if (std::optional<int> id = knightNameId()) {
+            return FillName(std::move(text), "Player", GetNameForms(*id));
+        }
+    }
+    return text;
 }
 
 #define BS_LANGUAGE_LOOKUP(Function, Table, Ja, En, Cn, Fr, Po, Ko)             \
@@ -176,18 +240,12 @@ BS_LANGUAGE_LOOKUP(GetActionComment1, Entity_ActionData, ActionComment1, ActionC
                    ActionComment1_Cn, ActionComment1_Fr, ActionComment1_Po, ActionComment1_Ko)
 BS_LANGUAGE_LOOKUP(GetActionComment2, Entity_ActionData, ActionComment2, ActionComment2_En,
                    ActionComment2_Cn, ActionComment2_Fr, ActionComment2_Po, ActionComment2_Ko)
-BS_LANGUAGE_LOOKUP(GetItemName, Entity_ItemData, ItemName, ItemNameEn, ItemNameCn, ItemNameFr,
-                   ItemNamePo, ItemNameKo)
 BS_LANGUAGE_LOOKUP(GetItemComment1, Entity_ItemData, ItemComment1, ItemComment1En, ItemComment1Cn,
                    ItemComment1Fr, ItemComment1Po, ItemComment1Ko)
 BS_LANGUAGE_LOOKUP(GetItemComment2, Entity_ItemData, ItemComment2, ItemComment2En, ItemComment2Cn,
                    ItemComment2Fr, ItemComment2Po, ItemComment2Ko)
-BS_LANGUAGE_LOOKUP(GetMaterialName, Entity_MaterialData, Name, NameEn, NameCn, NameFr, NamePo,
-                   NameKo)
 BS_LANGUAGE_LOOKUP(GetMaterialComment, Entity_MaterialData, Desc, DescEn, DescCn, DescFr, DescPo,
                    DescKo)
-BS_LANGUAGE_LOOKUP(GetMonsterName, Entity_EnemyData, EnemyName, EnemyNameEn, EnemyNameCn,
-                   EnemyNameFr, EnemyNamePo, EnemyNameKo)
 BS_LANGUAGE_LOOKUP(GetMonsterComment, Entity_EnemyData, EnemyComment, EnemyComment_En,
                    EnemyComment_Cn, EnemyComment_Fr, EnemyComment_Po, EnemyComment_Ko)
 BS_LANGUAGE_LOOKUP(GetEnemySkillComment1, Entity_EnemySkillData, EnemySkillComment1,
@@ -200,9 +258,25 @@ BS_LANGUAGE_LOOKUP(GetEnemySkillComment3, Entity_EnemySkillData, EnemySkillComme
                    EnemySkillComment3_En, EnemySkillComment3_Cn, EnemySkillComment3_Fr,
                    EnemySkillComment3_Po, EnemySkillComment3_Ko)
 
+#define BS_LANGUAGE_CELL(Function, Table, Ja, En, Cn, Fr, Po, Ko)               \
+    std::string LanguageManager::Function(const Table::Param& data) const {     \
+        using P = Table::Param;                                                 \
+        static constexpr std::string P::*columns[6] = {&P::Ja, &P::En, &P::Cn,  \
+                                                       &P::Fr, &P::Po, &P::Ko}; \
+        return PickCell(data, columns);                                         \
+    }
+
+BS_LANGUAGE_CELL(ItemNameCell, Entity_ItemData, ItemName, ItemNameEn, ItemNameCn, ItemNameFr,
+                 ItemNamePo, ItemNameKo)
+BS_LANGUAGE_CELL(MaterialNameCell, Entity_MaterialData, Name, NameEn, NameCn, NameFr, NamePo,
+                 NameKo)
+BS_LANGUAGE_CELL(MonsterNameCell, Entity_EnemyData, EnemyName, EnemyNameEn, EnemyNameCn,
+                 EnemyNameFr, EnemyNamePo, EnemyNameKo)
+
+#undef BS_LANGUAGE_CELL
 #undef BS_LANGUAGE_LOOKUP
 
-std::string LanguageManager::GetEquipName(const Entity_EquipList::Param& data) const {
+std::string LanguageManager::EquipNameCell(const Entity_EquipList::Param& data) const {
     if (!IsKnownLanguage()) {
         return {};
     }
@@ -212,7 +286,15 @@ std::string LanguageManager::GetEquipName(const Entity_EquipList::Param& data) c
     static constexpr std::string P::*names[6] = {&P::EquipNameJp, &P::EquipNameEn, &P::EquipNameCn,
                                                  &P::EquipNameFr, &P::EquipNamePo, &P::EquipNameKo};
     const int at = static_cast<int>(currentLanguage);
-    return Shown(data.DisplayName(data.*prefixes[at], data.*names[at]));
+    // The level goes after the name and before its grammar mark.
+    const std::string_view name = data.*names[at];
+    const std::string_view withoutMark = grammar::WithoutMark(name);
+    return data.DisplayName(data.*prefixes[at], withoutMark) +
+           std::string(name.substr(withoutMark.size()));
+}
+
+std::string LanguageManager::GetEquipName(const Entity_EquipList::Param& data) const {
+    return Shown(std::string(grammar::WithoutMark(EquipNameCell(data))));
 }
 
 std::string LanguageManager::GetEquipPart(int handType) const {

@@ -13,6 +13,7 @@
 #include "platform/behaviour.h"
 #include "platform/ui/element.h"
 #include "run/singleton.h"
+#include "shell/grammar/name.h"
 #include "shell/language.h"
 #include "shell/string_key.h"
 
@@ -31,6 +32,20 @@ class LanguageManager : public Singleton<LanguageManager> {
     std::string GetStringAndReplace(StringKey key) const;
     // The knight's name of the Entity_Name row with this id (empty when none).
     std::string GetName(int id) const;
+    // The same names with what the current language's forms need (gender, number, article).
+    grammar::Name GetNameForms(int id) const;
+    grammar::Name GetMonsterNameForms(const Entity_EnemyData::Param& data) const;
+    grammar::Name GetItemNameForms(const Entity_ItemData::Param& data) const;
+    grammar::Name GetEquipNameForms(const Entity_EquipList::Param& data) const;
+    grammar::Name GetMaterialNameForms(const Entity_MaterialData::Param& data) const;
+    // Every "{key}", "{key:form}" and "{key|...}" of `text` filled with the name in the current
+    // language (shell/grammar/placeholders.h).
+    std::string FillName(std::string text, std::string_view key, const grammar::Name& name) const;
+    // "{Player}" and its forms filled with the current knight's name, when there is a knight.
+    std::string FillKnightName(std::string text) const;
+    // FillName with a name known only by the text shown: Korean particles follow it, French and
+    // Portuguese take it as a masculine singular common noun. Works without a manager too.
+    static std::string FillShownName(std::string text, std::string_view key, std::string name);
 
     std::string GetActionName(const Entity_ActionData::Param& data) const;
     std::string GetActionDesc1(const Entity_ActionData::Param& data) const;
@@ -82,7 +97,18 @@ class LanguageManager : public Singleton<LanguageManager> {
     // The column of the current language among six, or empty for a language outside the six.
     template <class Row>
     std::string Pick(const Row& row, std::string Row::*const (&columns)[6]) const;
+    // The column as the table holds it, before the pseudo-language.
+    template <class Row>
+    std::string PickCell(const Row& row, std::string Row::*const (&columns)[6]) const;
     std::string Shown(std::string text) const;
+    // The language whose forms fill names: English for the pseudo-language.
+    Language GrammarLanguage() const;
+    grammar::Name Forms(std::string_view cell, grammar::NameKind kind) const;
+    std::string ItemNameCell(const Entity_ItemData::Param& data) const;
+    std::string MonsterNameCell(const Entity_EnemyData::Param& data) const;
+    std::string MaterialNameCell(const Entity_MaterialData::Param& data) const;
+    std::string NameCell(int id) const;
+    std::string EquipNameCell(const Entity_EquipList::Param& data) const;
 
     const MasterData* data_;
 };

@@ -184,11 +184,8 @@ void TextManager::SetColor(ui::Text& target) const {
 
 std::string TextManager::ReplaceNewLine(std::string message) const {
     ReplaceAll(message, "{n}", "\n");
-    if (const LanguageManager* language = LanguageManager::Inst();
-        language != nullptr && language->knightNameId) {
-        if (std::optional<int> id = language->knightNameId()) {
-            ReplaceAll(message, "{Player}", language->GetName(*id));
-        }
+    if (const LanguageManager* language = LanguageManager::Inst()) {
+        message = language->FillKnightName(std::move(message));
     }
     return message;
 }

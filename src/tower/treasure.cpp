@@ -564,8 +564,8 @@ void Treasure::UseKey() {
 Routine Treasure::GetTreasure() {
     co_await Until(QueueDone);
     BattleManager* battle = BattleManager::Inst();
-    Queue(Replace(Text(StringKey::TRESURE_SUCCESS_2), "{Item}",
-                  battle != nullptr ? battle->GetLootItemName() : ""));
+    Queue(LanguageManager::FillShownName(Text(StringKey::TRESURE_SUCCESS_2), "Item",
+                                         battle != nullptr ? battle->GetLootItemName() : ""));
     ChangeChestStatus(1);
     if (ItemManager* items = ItemManager::Inst(); items != nullptr && battle != nullptr) {
         items->GetItemAnimation(battle->GetLootItemImg());

@@ -66,9 +66,18 @@ Placeholders FindPlaceholders(const std::string& text) {
             while (end < text.size() && IsPlaceholderChar(text[end])) {
                 ++end;
             }
-            if (end < text.size() && text[end] == '}' && end > i + 1) {
-                found.names.insert(text.substr(i, end - i + 1));
-                i = end + 1;
+            // A form of the placeholder ("{Enemy:de}", "{Enemy|é|ée}") names the same one; the
+            // forms themselves are checked by the grammar checks.
+            std::size_t close = end;
+            if (end > i + 1 && close < text.size() && (text[close] == ':' || text[close] == '|')) {
+                close = text.find_first_of("{}", close);
+                if (close == std::string::npos || text[close] != '}') {
+                    close = end;
+                }
+            }
+            if (close < text.size() && text[close] == '}' && end > i + 1) {
+                found.names.insert(text.substr(i, end - i) + "}");
+                i = close + 1;
                 continue;
             }
             found.strayBrace = true;

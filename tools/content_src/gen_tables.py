@@ -30,6 +30,7 @@ import equipment_upper as EQU  # noqa: E402
 import items as IT  # noqa: E402
 import knights as KN  # noqa: E402
 import materials as MA  # noqa: E402
+import name_grammar as NG  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "tables")
 LANGS = ("jp", "en", "cn", "fr", "po", "ko")
@@ -228,7 +229,9 @@ def check_text(where, texts, may_be_empty=False):
             check(t.strip() != "", f"{where}: empty {lang} text")
     # "{Player}" and "{n}" are filled in by the message window for every text, so a
     # language may leave them out; the other marks are filled by the code and must match.
-    marks = [sorted(m for m in PLACEHOLDER.findall(t) if m not in ("{Player}", "{n}")) for t in texts]
+    # A mark may ask for a form of its name ("{0:de}", "{Player|é|ée}"): only its key must match.
+    marks = [sorted({k for k in (re.sub(r"[:|].*", "", m[1:-1]) for m in PLACEHOLDER.findall(t))
+                     if k not in ("Player", "n")}) for t in texts]
     check(all(m == marks[0] for m in marks), f"{where}: placeholders differ between languages {marks}")
     for lang, t in zip(LANGS, texts):
         check("\n" not in t and "\r" not in t, f"{where}: line break in {lang} text")
@@ -318,6 +321,7 @@ def main():
             check_text(f"skill {s['id']} {n}", t)
     for e in ENEMIES:
         name, comment = ENEMY_TEXTS[e["id"]]
+        name = NG.marked_names(name)
         check_text(f"enemy {e['id']} name", name)
         check_text(f"enemy {e['id']} comment", comment)
         check(e["wise"] in (1, 2, 3), f"enemy {e['id']} EnmWise")
@@ -420,6 +424,7 @@ def main():
     rows = []
     for e in ENEMIES:
         name, comment = ENEMY_TEXTS[e["id"]]
+        name = NG.marked_names(name)
         row = [e["id"], f"monster_{e['id']:03d}", name[0], e["wise"], e["att"]]
         row += [float(e[k]) for k in ("hp", "atk", "df", "mag", "agi", "runway", "heal", "spell")]
         row += [0.0, 0.0] + [float(e[k]) for k in ("poison", "paralysis", "petro", "bleed", "curse")]
@@ -452,7 +457,7 @@ def main():
                  "SpecialFunc", "EquipSpVolume", "Mat1", "Mat2", "Mat3", "Mat4", "名前参照用"])
     rows = []
     for e in EQUIPMENT:
-        n = e["names"]
+        n = NG.marked_names(e["names"])
         row = [e["id"], f"equip_{e['id']}", n[0], e["ns"], ""]
         for _, li in OTHER:
             row += [n[li], ""]
@@ -471,7 +476,7 @@ def main():
         row = [i["id"], f"item_{i['id']:03d}", i["name"][0], i["rare"], i["kind"], i["target"], i["att"], i["use"],
                float(i["vol"]), float(i["price"]), "", i["c1"][0], i["c2"][0]]
         for _, li in OTHER:
-            row += [i["name"][li], i["c1"][li], i["c2"][li]]
+            row += [NG.marked_names(i["name"])[li], i["c1"][li], i["c2"][li]]
         rows.append(row)
     write("Entity_ItemData", header, rows)
 
@@ -491,7 +496,10 @@ def main():
 
     # Entity_Name orders its languages Jp, En, Fr, Pr, Ko, Cn.
     header = ["ID", "Jp", "En", "Fr", "Pr", "Ko", "Cn", "VIT", "STR", "DEX", "INT", "CHA", "AGI"]
-    rows = [[k[0], k[1][0], k[1][1], k[1][3], k[1][4], k[1][5], k[1][2]] + list(k[2:]) for k in KN.KNIGHTS]
+    rows = []
+    for k in KN.KNIGHTS:
+        n = NG.mark_knight(k[1], KN.gender(k[0]))
+        rows.append([k[0], n[0], n[1], n[3], n[4], n[5], n[2]] + list(k[2:]))
     write("Entity_Name", header, rows)
     if stale:
         for name in stale:

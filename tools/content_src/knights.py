@@ -40,3 +40,11 @@ KNIGHTS = [
     (29, ("タンクレード", "Tancred", "坦克雷德", "Tancrède", "Tancredo", "탕크레드"), 11, 10, 8, 6, 6, 9),
     (30, ("ウルフスタン", "Wulfstan", "伍尔夫斯坦", "Wulfstan", "Vulstano", "울프스탄"), 13, 12, 10, 5, 4, 6),
 ]
+
+# The knights who are women (their names say so in every language); the French and Portuguese
+# texts about the knight agree with it.
+WOMEN = {2, 6, 10, 13, 16, 18, 21, 23, 25, 28}
+
+
+def gender(knight_id):
+    return "f" if knight_id in WOMEN else "m"

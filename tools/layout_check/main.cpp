@@ -17,6 +17,8 @@
 
 #include "data/master_data.h"
 #include "platform/text_layout.h"
+#include "shell/grammar/name.h"
+#include "shell/grammar/placeholders.h"
 #include "shell/language.h"
 #include "shell/shell_layout.h"
 #include "shell/string_key.h"
@@ -141,8 +143,9 @@ std::string Longest(const std::vector<Row>& rows, std::string Row::*column,
     float widest = -1;
     for (const Row& row : rows) {
         const std::string& text = row.*column;
-        const float width =
-            LayoutText(metrics, text, TextStyle{std::string(font), 20, false}, {1e6f, 1e6f}).width;
+        const float width = LayoutText(metrics, std::string(grammar::WithoutMark(text)),
+                                       TextStyle{std::string(font), 20, false}, {1e6f, 1e6f})
+                                .width;
         if (width > widest) {
             widest = width;
             best = text;
@@ -158,14 +161,23 @@ void Replace(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-// The text as the player may see it: placeholders filled with the widest values they take.
-std::string Filled(std::string text, const std::string& knight, const std::string& enemy,
-                   const std::string& item) {
+// The text as the player may see it: placeholders, and the forms they ask for, filled with the
+// widest names they take (the name cells as the tables hold them).
+std::string Filled(std::string text, Language language, const std::string& knight,
+                   const std::string& enemy, const std::string& item) {
     Replace(text, "{n}", "\n");
     Replace(text, "\\n", "\n");
-    Replace(text, "{Player}", knight);
-    Replace(text, "{Enemy}", enemy);
-    Replace(text, "{Item}", item);
+    text =
+        grammar::FillName(std::move(text), "Player",
+                          grammar::ReadName(knight, language, grammar::NameKind::Proper), language);
+    text =
+        grammar::FillName(std::move(text), "Enemy",
+                          grammar::ReadName(enemy, language, grammar::NameKind::Proper), language);
+    for (std::string_view key : {"Item", "itemName"}) {
+        text = grammar::FillName(std::move(text), key,
+                                 grammar::ReadName(item, language, grammar::NameKind::Common),
+                                 language);
+    }
     // A percentage never passes 100; other numbers (damage, blood) may take four digits.
     for (std::string_view n : {"{0}", "{1}"}) {
         Replace(text, std::string(n) + "%", "100%");
@@ -244,7 +256,8 @@ int main(int argc, char** argv) {
             style.size = CanUseBestFit(column.language) || box->shrinksInEveryLanguage
                              ? box->minSize
                              : box->size;
-            const std::string text = Filled(row->*column.text, knight, enemy, item);
+            const std::string text =
+                Filled(row->*column.text, column.language, knight, enemy, item);
             const TextLayout laid = LayoutText(*metrics, text, style, {box->rect.w, box->rect.h});
             ++checked;
             if (laid.overflows) {

@@ -26,7 +26,9 @@ KEY_SOURCE = ROOT / "src" / "shell" / "string_key.cpp"
 TABLE = ROOT / "content" / "tables" / "Entity_StringData.csv"
 COLUMNS = ["Enum", "Jp", "En", "Ch", "Fr", "Pr", "Ko"]
 LANGS = COLUMNS[1:]
-PLACEHOLDER = re.compile(r"\{[A-Za-z0-9_]+\}")
+# "{Enemy}", and the same with a form ("{Enemy:de}", "{Enemy|é|ée}"): a row's languages must
+# name the same placeholders, each in the forms its own grammar needs.
+PLACEHOLDER = re.compile(r"\{([A-Za-z0-9_]+)(?:[:|][^{}]*)?\}")
 NBSP = "\u00a0"
 
 # Traditional forms that must not slip into the simplified Chinese column; each is a character
@@ -93,7 +95,7 @@ def validate(keys, blocks, errors):
             errors.append(f"{key}: no text")
             continue
         where, texts = blocks[key]
-        sets = [sorted(set(PLACEHOLDER.findall(t))) for t in texts]
+        sets = [sorted(set("{" + k + "}" for k in PLACEHOLDER.findall(t))) for t in texts]
         for lang, text, found in zip(LANGS, texts, sets):
             if not text:
                 errors.append(f"{where}: {key}: empty {lang}")
