@@ -122,6 +122,10 @@ TEST(AssetFilesTest, PicturesLoadedByFixedPathsExist) {
                             "Blacksmith", "WarpStone", "LastBoss", "EndingKnight"}) {
         paths.push_back(std::string("Images/NPC/") + npc);
     }
+    // One picture for each page of the opening story.
+    for (int page = 1; page <= 4; ++page) {
+        paths.push_back("Images/UI/Story/" + std::to_string(page));
+    }
     for (int d = 0; d <= 9; ++d) {
         paths.push_back("Images/UI/Number/Nunber" + std::to_string(d));
         paths.push_back("Images/Damage/Digit" + std::to_string(d));

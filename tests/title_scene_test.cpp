@@ -73,6 +73,67 @@ TEST(TitleScene, TheStoryFromTheInformationMenuReturnsToTheTitleWithoutTheFlag) 
     EXPECT_TRUE(w.UntilStoryWaits());
 }
 
+TEST(TitleScene, EachStoryPageShowsItsPictureWithTheTapHintAndTheSkipButton) {
+    TitleWorld w;
+    ASSERT_TRUE(w.Press("title.start"));
+    int page = 0;
+    for (const char* text : {"Night", "Tower", "Oath"}) {
+        ASSERT_TRUE(w.UntilStoryWaits()) << text;
+        ++page;
+        EXPECT_EQ(Story(w), text);
+        EXPECT_EQ(w.title->imageStory->picture, "Images/UI/Story/" + std::to_string(page));
+        EXPECT_FLOAT_EQ(w.title->imageStory->Alpha(), 1.0f) << "the picture fades in with its text";
+        const ui::Element* hint = w.title->canvasGroupStory->Find("title.story.hint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->IsShownInTree());
+        const ui::Element* skip = w.title->canvasGroupStory->Find("title.story.skipall");
+        ASSERT_NE(skip, nullptr);
+        EXPECT_TRUE(skip->IsShownInTree());
+        EXPECT_TRUE(w.Press("title.story.skip"));
+    }
+}
+
+// The skip button ends the story wherever it is pressed, as its last page would: on the first
+// start it records the story and goes on to the main scene; from the information menu it goes
+// back to the title and records nothing.
+TEST(TitleScene, TheSkipButtonEndsTheStoryAsItsLastPageWould) {
+    struct Case {
+        const char* name;
+        bool fromStart;
+        int pagesReadFirst;
+    };
+    const Case cases[] = {
+        {"first start, on the first page", true, 0},
+        {"first start, on the second page", true, 1},
+        {"information menu, on the first page", false, 0},
+        {"information menu, on the last page", false, 2},
+    };
+    for (const Case& c : cases) {
+        TitleWorld w;
+        if (c.fromStart) {
+            ASSERT_TRUE(w.Press("title.start")) << c.name;
+        } else {
+            ASSERT_TRUE(w.Press("title.info")) << c.name;
+            ASSERT_TRUE(w.Press("title.story")) << c.name;
+        }
+        for (int i = 0; i < c.pagesReadFirst; ++i) {
+            ASSERT_TRUE(w.UntilStoryWaits()) << c.name;
+            ASSERT_TRUE(w.Press("title.story.skip")) << c.name;
+        }
+        ASSERT_TRUE(w.UntilStoryWaits()) << c.name;
+        ASSERT_TRUE(w.Press("title.story.skipall")) << c.name;
+        ASSERT_GE(w.Until([&] { return !w.title->IsStoryRunning(); }), 0) << c.name;
+        if (c.fromStart) {
+            ASSERT_GE(w.Until([&] { return w.IsMainLoaded(); }), 0) << c.name;
+            EXPECT_EQ(w.mainLoads, 1) << c.name;
+        } else {
+            EXPECT_FALSE(w.title->IsStoryShown()) << c.name;
+            EXPECT_EQ(w.world.engine().CollectState().Value("title"), "info") << c.name;
+        }
+        EXPECT_EQ(SaveDataManager::IsShowedFirstStory(), c.fromStart) << c.name;
+    }
+}
+
 TEST(TitleScene, ATapDuringAPageFadeCompletesTheFadeAndTheNextTapAdvances) {
     TitleSettings slow = QuickTitleSettings();
     slow.intervalStoryFade = 1.0f;

@@ -594,12 +594,14 @@ constexpr std::array<std::string_view, kStringKeyCount> kStringKeyNames = {
     "MARCHANT_STONESELL",
     "ERROR_ENOUGH_BLOOD",
     "ENDING_SELECT_01",
+    "TITLE_STORY_TAP",
+    "TITLE_STORY_SKIP",
 };
 
 // The names are kept beside the enumeration; these catch a value added to one list only and pin
 // the positions that code computes from other keys (slot names, settings labels, language
 // buttons).
-static_assert(static_cast<int>(StringKey::ENDING_SELECT_01) + 1 == kStringKeyCount);
+static_assert(static_cast<int>(StringKey::TITLE_STORY_SKIP) + 1 == kStringKeyCount);
 static_assert(static_cast<int>(StringKey::CAMP_SELECT_1W) == 50);
 static_assert(static_cast<int>(StringKey::WAREHOUSE_SELECT_1W) == 62);
 static_assert(static_cast<int>(StringKey::WAIT_TEXT2W) == 500);

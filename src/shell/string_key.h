@@ -647,10 +647,14 @@ enum class StringKey : int {
 
     // The ending scene's command.
     ENDING_SELECT_01,
+
+    // The opening story's hints: a tap goes on, the skip button ends the story.
+    TITLE_STORY_TAP,
+    TITLE_STORY_SKIP,
 };
 
 // Number of keys; values run from 0 to kStringKeyCount - 1 without gaps.
-inline constexpr int kStringKeyCount = 587;
+inline constexpr int kStringKeyCount = 589;
 
 // The key's name text exactly as the text table spells it ("BATTLE_ESCAPE_SUCCESS",
 // "CAMP_SELECT_１"); empty for a value outside the enumeration.

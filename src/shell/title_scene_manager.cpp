@@ -26,6 +26,11 @@ constexpr double kFadeStepSeconds = 0.02;
 // The Korean button's own label: the text table has no key for it.
 constexpr const char* kKoreanLabel = "한국어";
 
+// The picture of the story's page `page` (1 for the first).
+std::string StoryPicture(int page) {
+    return "Images/UI/Story/" + std::to_string(page);
+}
+
 std::string_view PageName(TitlePage page) {
     switch (page) {
         case TitlePage::FirstSelect:
@@ -248,6 +253,14 @@ void TitleSceneManager::OnClickStorySkip() {
     }
 }
 
+void TitleSceneManager::OnClickStorySkipAll() {
+    if (isUseSkip) {
+        PlayButtonSound();
+        isSkipAll = true;
+        isSkip = true;
+    }
+}
+
 bool TitleSceneManager::IsStoryShown() const {
     return canvasGroupStory->IsShownInTree();
 }
@@ -266,8 +279,10 @@ void TitleSceneManager::FadeTitleLayer(float alpha) {
 Routine TitleSceneManager::ShowStory(bool isStart) {
     isUseSkip = false;
     isSkip = false;
+    isSkipAll = false;
     textStory->SetText("");
     textStory->SetAlpha(0.0f);
+    imageStory->SetAlpha(0.0f);
     // The menu is faded out and locked; the story layer covers it.
     canvasGroupMenu->interactable = false;
     FadeTitleLayer(0.0f);
@@ -281,23 +296,33 @@ Routine TitleSceneManager::ShowStory(bool isStart) {
 
     isUseSkip = true;
     ui::Element* next = canvasGroupStory->Find("title.story.next");
+    int page = 0;
     for (StringKey key : listStoryTextKey) {
         textStory->SetText(TextOf(key));
+        imageStory->picture = StoryPicture(++page);
         if (const LanguageManager* manager = LanguageManager::Inst()) {
             textStory->style.fontKey = manager->GetFont();
         }
-        co_await FadeObject(nullptr, textStory.get(), intervalStoryFade, true);
+        co_await FadeObject(imageStory.get(), textStory.get(), intervalStoryFade, true);
+        if (!isSkipAll) {
+            isSkip = false;
+            isShowStoryNext = true;
+            next->SetActive(true);
+            auto tapped = [this] { return isSkip; };
+            co_await Until(tapped);
+            isShowStoryNext = false;
+            next->SetActive(false);
+        }
         isSkip = false;
-        isShowStoryNext = true;
-        next->SetActive(true);
-        auto tapped = [this] { return isSkip; };
-        co_await Until(tapped);
-        isShowStoryNext = false;
-        next->SetActive(false);
-        isSkip = false;
-        co_await FadeObject(nullptr, textStory.get(), intervalStoryFade, false);
+        co_await FadeObject(imageStory.get(), textStory.get(), intervalStoryFade, false);
+        if (isSkipAll) {
+            break;
+        }
     }
+    imageStory->SetAlpha(0.0f);
+    textStory->SetAlpha(0.0f);
     isUseSkip = false;
+    isSkipAll = false;
     isSkip = false;
 
     if (isStart) {

@@ -53,6 +53,9 @@ class TitleSceneManager : public Singleton<TitleSceneManager>, public StateRepor
     void OnClickSaveDataReset();
     // A tap on the story: skips the running fade, or shows the next page.
     void OnClickStorySkip();
+    // The story's skip button: ends the story after the page on screen has faded out, as
+    // after its last page.
+    void OnClickStorySkipAll();
 
     // Shows exactly `showObject` (with the footer), or nothing for None.
     void ChangePage(TitlePage showObject, bool isPlaySE);
@@ -97,10 +100,12 @@ class TitleSceneManager : public Singleton<TitleSceneManager>, public StateRepor
         textFrench, textPortuguese, textKorean, textSelectLanguage, textVersion;
     std::shared_ptr<ui::Group> canvasGroupStory, canvasGroupMenu;
     std::shared_ptr<ui::Text> textStory;
+    std::shared_ptr<ui::Image> imageStory;  // the page's picture, faded with its text
 
     bool isShowStoryNext = false;  // the story waits for a tap to go on
     bool isUseSkip = false;        // taps on the story are honoured
     bool isSkip = false;           // the player tapped the story
+    bool isSkipAll = false;        // the player pressed the story's skip button
 
   protected:
     void SingletonAwake() override;

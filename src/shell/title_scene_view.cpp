@@ -23,9 +23,13 @@ constexpr float kMenuTop = 640;
 constexpr float kMenuStep = 92;
 constexpr float kMenuLabelSize = 32;
 
-// The story text box: above the screen's centre, so that the full-screen tap area's centre
-// stays its own and both can be pressed.
-constexpr Rect kStoryBox{60, 250, 600, 370};
+// The story page: its picture above the screen's centre and its text below, so that the
+// full-screen tap area's centre stays its own and every part can be pressed.
+constexpr Rect kStoryPicture{120, 110, 480, 480};
+constexpr Rect kStoryBox{60, 670, 600, 340};
+constexpr Rect kStoryNext{344, 1024, 32, 24};
+constexpr Rect kStoryHint{60, 1064, 600, 44};
+constexpr Rect kStorySkip{540, 24, 156, 60};
 
 void StyleLabel(ui::Text& text, float size) {
     text.style.size = size;
@@ -198,8 +202,19 @@ void TitleSceneManager::Build() {
     StyleLabel(*textStory, 32);
     textStory->style.wrap = true;
     textStory->style.lineSpacing = 1.35f;
-    auto next = canvasGroupStory->Add<ui::Image>("title.story.next", Rect{344, 660, 32, 24});
+    imageStory = canvasGroupStory->Add<ui::Image>("title.story.picture", kStoryPicture);
+    imageStory->preserveAspect = true;
+    auto next = canvasGroupStory->Add<ui::Image>("title.story.next", kStoryNext);
     next->picture = "Images/UI/Next";
+    // Always shown, so that a newcomer knows a tap goes on and the story can be left.
+    auto hint = canvasGroupStory->Add<ui::Text>("title.story.hint", kStoryHint);
+    StyleLabel(*hint, 24);
+    hint->color = kDimText;
+    fixed(hint, StringKey::TITLE_STORY_TAP);
+    auto skipAll = MenuButton(*canvasGroupStory, "title.story.skipall", 0, kStorySkip);
+    StyleLabel(skipAll->Label(), 26);
+    skipAll->onClick = [this] { OnClickStorySkipAll(); };
+    fixed(LabelOf(skipAll), StringKey::TITLE_STORY_SKIP);
     next->SetActive(false);
 }
 

@@ -18,6 +18,7 @@
 #include "effect_painter.h"
 #include "npc_painter.h"
 #include "sound_designer.h"
+#include "story_painter.h"
 #include "table_pictures.h"
 #include "tower_painter.h"
 #include "ui_icons.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     if (wanted("backgrounds")) {
         bs::assets::WriteBackgrounds(sink);
         bs::assets::WriteTowerAndTitle(sink);
+        bs::assets::WriteStoryPictures(sink);
     }
     if (wanted("sounds")) {
         bs::assets::WriteSounds(sink);

@@ -10,35 +10,6 @@ namespace {
 
 constexpr float kBayer4[16] = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
 
-// Night sky from `top` to `bottom` colour, dithered in bands, with stars.
-void NightSky(Image& image, Rgba top, Rgba bottom, std::uint32_t seed, float starChance) {
-    Rng rng(seed);
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            const float t = static_cast<float>(y) / image.Height();
-            const float d = (kBayer4[(y % 4) * 4 + x % 4] / 16.0f - 0.5f) * 0.08f;
-            const float q = std::floor((t + d) * 12.0f) / 12.0f;
-            image.Set(x, y, Mix(top, bottom, q));
-        }
-    }
-    const int stars = static_cast<int>(image.Width() * image.Height() * starChance);
-    for (int i = 0; i < stars; ++i) {
-        const int x = rng.Int(0, image.Width() - 1);
-        const int y = rng.Int(0, image.Height() * 3 / 4);
-        image.Set(x, y, rng.Chance(0.2f) ? Rgba{255, 240, 200, 255} : Rgba{170, 170, 210, 255});
-    }
-}
-
-void Mountains(Image& image, int baseY, int height, Rgba colour, std::uint32_t seed) {
-    for (int x = 0; x < image.Width(); ++x) {
-        const float n = FractalNoise(x * 0.03f, 0.5f, seed, 4);
-        const int top = baseY - static_cast<int>(n * height);
-        for (int y = top; y < image.Height(); ++y) {
-            image.Set(x, y, colour);
-        }
-    }
-}
-
 // One column of the tower: stone rows lit from the left, a ledge every `section` rows, windows.
 void TowerBody(Image& image, int cx, int halfWidth, int top, int bottom, int section,
                std::uint32_t seed) {
@@ -157,6 +128,35 @@ Image PaintTitle() {
 }
 
 }  // namespace
+
+// Night sky from `top` to `bottom` colour, dithered in bands, with stars.
+void NightSky(Image& image, Rgba top, Rgba bottom, std::uint32_t seed, float starChance) {
+    Rng rng(seed);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const float t = static_cast<float>(y) / image.Height();
+            const float d = (kBayer4[(y % 4) * 4 + x % 4] / 16.0f - 0.5f) * 0.08f;
+            const float q = std::floor((t + d) * 12.0f) / 12.0f;
+            image.Set(x, y, Mix(top, bottom, q));
+        }
+    }
+    const int stars = static_cast<int>(image.Width() * image.Height() * starChance);
+    for (int i = 0; i < stars; ++i) {
+        const int x = rng.Int(0, image.Width() - 1);
+        const int y = rng.Int(0, image.Height() * 3 / 4);
+        image.Set(x, y, rng.Chance(0.2f) ? Rgba{255, 240, 200, 255} : Rgba{170, 170, 210, 255});
+    }
+}
+
+void Mountains(Image& image, int baseY, int height, Rgba colour, std::uint32_t seed) {
+    for (int x = 0; x < image.Width(); ++x) {
+        const float n = FractalNoise(x * 0.03f, 0.5f, seed, 4);
+        const int top = baseY - static_cast<int>(n * height);
+        for (int y = top; y < image.Height(); ++y) {
+            image.Set(x, y, colour);
+        }
+    }
+}
 
 Image PaintLogo() {
     const std::string_view name = "BLOODSPIRE";

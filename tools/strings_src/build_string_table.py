@@ -109,6 +109,13 @@ def validate(keys, blocks, errors):
             errors.append(f"{where}: {key}: traditional characters in Ch: {''.join(bad)}")
 
 
+def key_count():
+    """The number of keys the enumeration declares (kStringKeyCount in string_key.h)."""
+    header = (ROOT / "src" / "shell" / "string_key.h").read_text(encoding="utf-8")
+    found = re.search(r"kStringKeyCount\s*=\s*(\d+)", header)
+    return int(found.group(1)) if found else -1
+
+
 def render(keys, blocks):
     out = io.StringIO()
     writer = csv.writer(out, lineterminator="\n", quoting=csv.QUOTE_MINIMAL)
@@ -121,8 +128,9 @@ def render(keys, blocks):
 def main():
     errors = []
     keys = load_keys()
-    if len(keys) != 587:
-        errors.append(f"{KEY_SOURCE}: {len(keys)} key names instead of 587")
+    count = key_count()
+    if len(keys) != count:
+        errors.append(f"{KEY_SOURCE}: {len(keys)} key names instead of {count}")
     blocks = load_blocks(errors)
     validate(keys, blocks, errors)
     if errors:
