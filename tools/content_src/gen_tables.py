@@ -72,7 +72,7 @@ PARRY_D2 = ("敵の次の手番の攻撃を{0}%の確率で受け流す", "{0}% 
             "적의 다음 턴 공격을 {0}% 확률로 받아넘긴다")
 HEAL_D2 = ("HPを約{0}回復し、出血を止める", "Restores about {0} HP and stanches bleeding",
            "恢复约{0}点HP，并止住出血", "Rend environ {0} PV et arrête le saignement",
-           "Recupera cerca de {0} PV e estanca o sangramento", "HP를 약 {0} 회복하고 출혈을 멈춘다")
+           "Recupera cerca de {0} HP e estanca o sangramento", "HP를 약 {0} 회복하고 출혈을 멈춘다")
 CAST_D2 = ("魔法の威力を{0}%高める（毎ターン25%ずつ薄れる）", "Raises spell damage by {0}% (fades by 25% each turn)",
            "魔法威力提升{0}%（每回合衰减25%）", "Augmente les dégâts des sorts de {0} % (baisse de 25 % par tour)",
            "Aumenta o dano mágico em {0}% (cai 25% por turno)", "마법 위력을 {0}% 높인다 (매 턴 25%씩 약해진다)")
