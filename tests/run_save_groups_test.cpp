@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "battle/battle_tutorial_manager.h"
@@ -12,10 +13,13 @@
 #include "character/status_manager.h"
 #include "character/storage_manager.h"
 #include "collection/monster_collection.h"
+#include "data/content_limits.h"
 #include "data/data_manager.h"
 #include "platform/random.h"
 #include "run/main_world.h"
+#include "run/save_bounds.h"
 #include "run/save_store.h"
+#include "save_test_helpers.h"
 #include "tower/knight.h"
 #include "tower/treasure.h"
 #include "tower/warp_stone.h"
@@ -378,6 +382,55 @@ TEST(RunSaveGroups, LoadingKeepsTheCapsOfADamagedSave) {
     EXPECT_FLOAT_EQ(main.game().currentBlood, 0);
     EXPECT_EQ(main.game().currentGem, 9999);
     EXPECT_EQ(StorageManager::Inst()->expandLevel, 19);
+}
+
+// Every loaded figure is brought into the range play reaches, whatever the file holds.
+TEST(RunSaveGroups, LoadingBringsEveryFigureIntoItsRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 3e38f;
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    test::MainWorld main;
+    SaveDataManager::SetKeyValue(SaveKey::PlayerNameId, 4);
+    SaveDataManager::SetKeyValue(SaveKey::CurrentFloor, least);
+    SaveDataManager::SetKeyValue(SaveKey::PlayerMaxHp, 170.0f);
+    SaveDataManager::SetKeyValue(SaveKey::PlayerCurrentHp, -50.0f);
+    SaveDataManager::SetKeyValue(SaveKey::PlayerPoison, -3);
+    SaveDataManager::SetKeyValue(SaveKey::PlayerCurse, most);
+    SaveDataManager::SetKeyValue(SaveKey::PlayerCurrentLevel, 0);
+    SaveDataManager::SetKeyValue(SaveKey::PlayerVit, huge);
+    SaveDataManager::SetKeyValue(SaveKey::PlayerStr, nan);
+    SaveDataManager::SetKeyValue(SaveKey::PlayerAgi, -huge);
+    SaveDataManager::SetKeyValue(SaveKey::KnightStatusDeathCount, most);
+    SaveDataManager::SetKeyValue(SaveKey::KnightStatusRestartCount, least);
+    SaveDataManager::SetKeyValue(SaveKey::KnightStatusTowerProgress, 9999);
+    SaveDataManager::SetKeyValue(SaveKey::KnightStatusCurrentKnightsLevel, most);
+    SaveDataManager::SetKeyValue(SaveKey::KnightStatusTotalGetBlood, huge);
+    SaveDataManager::SetKeyValue(SaveKey::KnightStatusCurrentKnightsExp, nan);
+    test::LogCapture log;
+    main.Start();
+
+    const int maxFloor = main.game().maxTowerFloor;
+    const PlayerUnit& p = main.player();
+    const StatusManager& level = Level(main);
+    const KnightsStatus& k = *KnightsStatus::Inst();
+    EXPECT_EQ(main.game().currentFloor, 1);
+    EXPECT_FLOAT_EQ(p.currentHp, 0.0f);
+    EXPECT_GE(p.maxHp, 1.0f);
+    EXPECT_EQ(p.poison, 0);
+    EXPECT_EQ(p.curse, save_bounds::kMaxCount);
+    EXPECT_EQ(level.currentLevel, 1);
+    EXPECT_LE(p.status.VIT, level.maxStatus);
+    EXPECT_GE(p.status.STR, 1.0f) << "a statistic that is not a number";
+    EXPECT_GE(p.status.AGI, 1.0f);
+    EXPECT_EQ(k.deathCount, save_bounds::kMaxCount);
+    EXPECT_EQ(k.restartCount, 0);
+    EXPECT_EQ(k.towerProgress, maxFloor);
+    EXPECT_EQ(k.currentKnightsLevel, content_limits::kRequiredLevelRows);
+    EXPECT_LE(k.totalGetBlood, save_bounds::kMaxFigure);
+    EXPECT_FLOAT_EQ(k.currentKnightsExp, 0.0f);
+    EXPECT_NE(log.Text().find("CurrentFloor -2147483648 is out of range"), std::string::npos)
+        << log.Text();
 }
 
 TEST(RunSaveGroups, AtMostFiveFallenKnightsAreLoaded) {

@@ -18,11 +18,13 @@
 #include "character/storage_manager.h"
 #include "collection/monster_collection.h"
 #include "data/const.h"
+#include "data/content_limits.h"
 #include "data/data_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "run/game_manager.h"
+#include "run/save_bounds.h"
 #include "run/save_codec.h"
 #include "run/save_data_manager.h"
 #include "run/save_rules.h"
@@ -35,8 +37,25 @@
 namespace bs {
 namespace {
 
+using save_bounds::kMaxCount;
+using save_bounds::kMaxFigure;
+using save_bounds::Within;
 using save_codec::EquipEntry;
 using SDM = SaveDataManager;
+
+// Loaded values brought into their ranges (save_bounds.h).
+int LoadedInt(SaveKey key, int defaultValue, int low, int high) {
+    return Within(key, SDM::GetKeyValue(key, defaultValue), low, high);
+}
+float LoadedFloat(SaveKey key, float defaultValue, float low, float high) {
+    return Within(key, SDM::GetKeyValue(key, defaultValue), low, high);
+}
+
+// The highest floor the tower has (a scene setting).
+int MaxFloor() {
+    const GameManager* game = GameManager::Inst();
+    return game != nullptr ? std::max(1, game->maxTowerFloor) : 1;
+}
 
 PlayerUnit* Player() {
     BattleManager* battle = BattleManager::Inst();
@@ -299,7 +318,7 @@ void SDM::LoadParam() {
             blood >= 0.0f ? std::min(blood, static_cast<float>(Const::Param::MaxBlood)) : 0.0f;
         game->currentGem =
             std::clamp(GetKeyValue(SaveKey::CurrentGem, DefaultGem), 0, Const::Param::MaxGem);
-        game->currentFloor = GetKeyValue(SaveKey::CurrentFloor, 1);
+        game->currentFloor = LoadedInt(SaveKey::CurrentFloor, 1, 1, MaxFloor());
         game->inRoom = GetKeyBool(SaveKey::InRoom, false);
         game->isDeadman = GetKeyBool(SaveKey::IsDeadman, false);
         game->isNewGame = GetKeyBool(SaveKey::IsNewGame, true);
@@ -308,7 +327,7 @@ void SDM::LoadParam() {
         game->isNewBattleTutorial = GetKeyBool(SaveKey::IsNewBattleTutorial, true);
     }
     if (StatusManager* level = TheStatusManager()) {
-        level->currentLevel = GetKeyValue(SaveKey::PlayerCurrentLevel, 1);
+        level->currentLevel = LoadedInt(SaveKey::PlayerCurrentLevel, 1, 1, level->maxLevel);
     }
     if (PlaceManager* places = PlaceManager::Inst(); places && places->knight) {
         places->knight->isReturnAdventure = GetKeyBool(SaveKey::KnightIsReturnAdventure, false);
@@ -324,24 +343,29 @@ void SDM::LoadPlayerUnit(PlayerUnit& playerUnit, float defaultMaxHp) {
         }
     } else {
         playerUnit.nameID = nameId;
-        playerUnit.maxHp = GetKeyValue(SaveKey::PlayerMaxHp, defaultMaxHp);
+        playerUnit.maxHp = LoadedFloat(SaveKey::PlayerMaxHp, defaultMaxHp, 1.0f, kMaxFigure);
     }
-    playerUnit.currentHp = GetKeyValue(SaveKey::PlayerCurrentHp, playerUnit.maxHp);
-    playerUnit.poison = GetKeyValue(SaveKey::PlayerPoison, 0);
-    playerUnit.blood = GetKeyValue(SaveKey::PlayerBlood, 0);
-    playerUnit.paralysis = GetKeyValue(SaveKey::PlayerParalysis, 0);
-    playerUnit.petro = GetKeyValue(SaveKey::PlayerPetro, 0);
-    playerUnit.petroCount = GetKeyValue(SaveKey::PlayerPetroCount, 0);
-    playerUnit.curse = GetKeyValue(SaveKey::PlayerCurse, 0);
+    playerUnit.currentHp =
+        LoadedFloat(SaveKey::PlayerCurrentHp, playerUnit.maxHp, 0.0f, playerUnit.maxHp);
+    playerUnit.poison = LoadedInt(SaveKey::PlayerPoison, 0, 0, kMaxCount);
+    playerUnit.blood = LoadedInt(SaveKey::PlayerBlood, 0, 0, kMaxCount);
+    playerUnit.paralysis = LoadedInt(SaveKey::PlayerParalysis, 0, 0, kMaxCount);
+    playerUnit.petro = LoadedInt(SaveKey::PlayerPetro, 0, 0, kMaxCount);
+    playerUnit.petroCount = LoadedInt(SaveKey::PlayerPetroCount, 0, 0, kMaxCount);
+    playerUnit.curse = LoadedInt(SaveKey::PlayerCurse, 0, 0, kMaxCount);
     playerUnit.bloodUP = GetKeyBool(SaveKey::PlayerBloodUp, false);
 }
 
 void SDM::LoadStatus(Status& status, float defaultVit, float defaultStr, float defaultDex,
                      float defaultInt, float defaultMen, float defaultAgi) {
-    status.SetBase(
-        GetKeyValue(SaveKey::PlayerVit, defaultVit), GetKeyValue(SaveKey::PlayerStr, defaultStr),
-        GetKeyValue(SaveKey::PlayerDex, defaultDex), GetKeyValue(SaveKey::PlayerInt, defaultInt),
-        GetKeyValue(SaveKey::PlayerMen, defaultMen), GetKeyValue(SaveKey::PlayerAgi, defaultAgi));
+    const StatusManager* level = TheStatusManager();
+    const float most = level != nullptr ? level->maxStatus : kMaxFigure;
+    const auto stat = [&](SaveKey key, float defaultValue) {
+        return LoadedFloat(key, defaultValue, 1.0f, most);
+    };
+    status.SetBase(stat(SaveKey::PlayerVit, defaultVit), stat(SaveKey::PlayerStr, defaultStr),
+                   stat(SaveKey::PlayerDex, defaultDex), stat(SaveKey::PlayerInt, defaultInt),
+                   stat(SaveKey::PlayerMen, defaultMen), stat(SaveKey::PlayerAgi, defaultAgi));
 }
 
 // --- Places ---
@@ -458,15 +482,18 @@ void SDM::LoadBattleForInit() {
     b.isEnemyTurn = GetKeyBool(SaveKey::BattleIsEnemyTurn, b.isEnemyTurn);
     b.useItemIsActed = GetKeyBool(SaveKey::BattleUseItemIsActed, b.useItemIsActed);
     b.changeEquipIsActed = GetKeyBool(SaveKey::BattleChangeEquipIsActed, b.changeEquipIsActed);
-    b.guard = GetKeyValue(SaveKey::BattleGuard, b.guard);
-    b.escapeCost = GetKeyValue(SaveKey::BattleEscapeCost, b.escapeCost);
-    b.guardCost = GetKeyValue(SaveKey::BattleGuardCost, b.guardCost);
+    b.guard = LoadedFloat(SaveKey::BattleGuard, b.guard, -kMaxFigure, kMaxFigure);
+    b.escapeCost = LoadedInt(SaveKey::BattleEscapeCost, b.escapeCost, 0, kMaxCount);
+    b.guardCost = LoadedInt(SaveKey::BattleGuardCost, b.guardCost, 0, kMaxCount);
     b.isActed = GetKeyBool(SaveKey::BattleIsActed, b.isActed);
     b.successEscape = GetKeyBool(SaveKey::BattleSuccessEscape, b.successEscape);
-    b.tempAttackDamage = GetKeyValue(SaveKey::BattleTempAttackDamage, b.tempAttackDamage);
-    b.tempMagicDamage = GetKeyValue(SaveKey::BattleTempMagicDamage, b.tempMagicDamage);
-    b.tempEvasion = GetKeyValue(SaveKey::BattleTempEvasion, b.tempEvasion);
-    b.parryProbability = GetKeyValue(SaveKey::BattleParryProbability, b.parryProbability);
+    b.tempAttackDamage =
+        LoadedFloat(SaveKey::BattleTempAttackDamage, b.tempAttackDamage, -kMaxFigure, kMaxFigure);
+    b.tempMagicDamage =
+        LoadedFloat(SaveKey::BattleTempMagicDamage, b.tempMagicDamage, -kMaxFigure, kMaxFigure);
+    b.tempEvasion = LoadedFloat(SaveKey::BattleTempEvasion, b.tempEvasion, -kMaxFigure, kMaxFigure);
+    b.parryProbability =
+        LoadedFloat(SaveKey::BattleParryProbability, b.parryProbability, -kMaxFigure, kMaxFigure);
     b.onetimeUseItem = GetKeyBool(SaveKey::BattleOneTimeUseItem, b.onetimeUseItem);
     b.onetimeChangeEquip = GetKeyBool(SaveKey::BattleOneTimeChangeEquip, b.onetimeChangeEquip);
     const int parryId =
@@ -474,19 +501,25 @@ void SDM::LoadBattleForInit() {
                     b.parryActionData != nullptr ? b.parryActionData->ActionId : -1);
     const DataManager* data = DataManager::Inst();
     b.parryActionData = data != nullptr && parryId != -1 ? data->GetActionData(parryId) : nullptr;
-    b.actionGauge.count = GetKeyValue(SaveKey::BattleActionGaugeCount, b.actionGauge.count);
+    b.actionGauge.count =
+        LoadedFloat(SaveKey::BattleActionGaugeCount, b.actionGauge.count, 0.0f, kMaxFigure);
     b.actionGauge.maxPoint =
-        GetKeyValue(SaveKey::BattleActionGaugeMaxPoint, b.actionGauge.maxPoint);
-    b.actionGauge.point = GetKeyValue(SaveKey::BattleActionGaugePoint, b.actionGauge.point);
+        LoadedFloat(SaveKey::BattleActionGaugeMaxPoint, b.actionGauge.maxPoint, 0.0f, kMaxFigure);
+    b.actionGauge.point = LoadedFloat(SaveKey::BattleActionGaugePoint, b.actionGauge.point, 0.0f,
+                                      b.actionGauge.maxPoint);
     b.backgroundNumberIndex = GetKeyValue(SaveKey::BattlePlaceBgIndex, 0);
-    b.enemy.maxHp = GetKeyValue(SaveKey::EnemyMaxHp, b.enemy.maxHp);
-    b.enemy.currentHp = GetKeyValue(SaveKey::EnemyCurrentHp, b.enemy.currentHp);
+    b.enemy.maxHp = LoadedFloat(SaveKey::EnemyMaxHp, b.enemy.maxHp, 1.0f, kMaxFigure);
+    b.enemy.currentHp =
+        LoadedFloat(SaveKey::EnemyCurrentHp, b.enemy.currentHp, 0.0f, b.enemy.maxHp);
     b.enemy.isGuardBreak = GetKeyBool(SaveKey::EnemyIsGuardBreak, b.enemy.isGuardBreak);
-    b.enemy.tempGuardBreak = GetKeyValue(SaveKey::EnemyTempGuardBreak, b.enemy.tempGuardBreak);
-    b.enemyAI.currentTurn = GetKeyValue(SaveKey::EnemyAiCurrentTurn, b.enemyAI.currentTurn);
-    b.enemyAI.waitTurn = GetKeyValue(SaveKey::EnemyAiWaitTurn, b.enemyAI.waitTurn);
+    b.enemy.tempGuardBreak =
+        LoadedFloat(SaveKey::EnemyTempGuardBreak, b.enemy.tempGuardBreak, -kMaxFigure, kMaxFigure);
+    b.enemyAI.currentTurn =
+        LoadedInt(SaveKey::EnemyAiCurrentTurn, b.enemyAI.currentTurn, 0, kMaxCount);
+    // -1: no skill reserved.
+    b.enemyAI.waitTurn = LoadedInt(SaveKey::EnemyAiWaitTurn, b.enemyAI.waitTurn, -1, kMaxCount);
     b.enemyAI.isSkillWait = GetKeyBool(SaveKey::EnemyAiIsSkillWait, b.enemyAI.isSkillWait);
-    b.enemyAI.stun = GetKeyValue(SaveKey::EnemyAiStun, b.enemyAI.stun);
+    b.enemyAI.stun = LoadedInt(SaveKey::EnemyAiStun, b.enemyAI.stun, 0, kMaxCount);
     b.enemyAI.nextSkillId = GetKeyValue(SaveKey::EnemyAiNextSkillId, -1);
     b.enemyAI.isCursedByCurrentEnemy =
         GetKeyBool(SaveKey::EnemyAiIsCursedByCurrentEnemy, b.enemyAI.isCursedByCurrentEnemy);
@@ -587,17 +620,21 @@ void SDM::LoadKnightStatus() {
     if (k == nullptr) {
         return;
     }
-    k->prevTowerProgress = GetKeyValue(SaveKey::KnightStatusPrevTowerProgress, 1);
+    const int maxFloor = MaxFloor();
+    k->prevTowerProgress = LoadedInt(SaveKey::KnightStatusPrevTowerProgress, 1, 1, maxFloor);
     k->prevMonsterCollectionProgress =
-        GetKeyValue(SaveKey::KnightStatusPrevMonsterCollectionProgress, 0);
-    k->currentGetExp = GetKeyValue(SaveKey::KnightStatusCurrentGetExp, 0.0f);
-    k->currentKnightsLevel = GetKeyValue(SaveKey::KnightStatusCurrentKnightsLevel, 1);
-    k->currentKnightsExp = GetKeyValue(SaveKey::KnightStatusCurrentKnightsExp, 0.0f);
-    k->totalGetBlood = GetKeyValue(SaveKey::KnightStatusTotalGetBlood, 0.0f);
-    k->deathCount = GetKeyValue(SaveKey::KnightStatusDeathCount, 0);
-    k->restartCount = GetKeyValue(SaveKey::KnightStatusRestartCount, 0);
-    k->towerProgress = GetKeyValue(SaveKey::KnightStatusTowerProgress, 1);
-    k->levelOfContribution = GetKeyValue(SaveKey::KnightStatusLevelOfContribution, 0);
+        LoadedInt(SaveKey::KnightStatusPrevMonsterCollectionProgress, 0, 0, kMaxCount);
+    k->currentGetExp = LoadedFloat(SaveKey::KnightStatusCurrentGetExp, 0.0f, 0.0f, kMaxFigure);
+    // The order's level reads the level table by position.
+    k->currentKnightsLevel = LoadedInt(SaveKey::KnightStatusCurrentKnightsLevel, 1, 1,
+                                       content_limits::kRequiredLevelRows);
+    k->currentKnightsExp =
+        LoadedFloat(SaveKey::KnightStatusCurrentKnightsExp, 0.0f, 0.0f, kMaxFigure);
+    k->totalGetBlood = LoadedFloat(SaveKey::KnightStatusTotalGetBlood, 0.0f, 0.0f, kMaxFigure);
+    k->deathCount = LoadedInt(SaveKey::KnightStatusDeathCount, 0, 0, kMaxCount);
+    k->restartCount = LoadedInt(SaveKey::KnightStatusRestartCount, 0, 0, kMaxCount);
+    k->towerProgress = LoadedInt(SaveKey::KnightStatusTowerProgress, 1, 1, maxFloor);
+    k->levelOfContribution = LoadedInt(SaveKey::KnightStatusLevelOfContribution, 0, 0, kMaxCount);
     k->currentMaxKnightExp = k->GetNextExp();
     k->surpulsKnightExp = 0;
     const GameManager* game = GameManager::Inst();
