@@ -420,3 +420,35 @@ TEST(BattleResume, AVictoryKilledWhileMakingRoomPaysOnceAndStillOffersTheLoot) {
 
 }  // namespace
 }  // namespace bs
+
+namespace bs {
+namespace {
+
+// Petrification shrinks the gauge by a point a stack but leaves the cheapest action's point:
+// before, six stacks left nothing to do but end the turn, and seven or eight a gauge of -2.
+TEST(BattleFlow, APetrifiedKnightKeepsOnePointForTheCheapestAction) {
+    struct Case {
+        int petro;
+        float maxPoint;
+        const char* gaugeText;
+    };
+    const Case cases[] = {{2, 4, "2/4"}, {5, 1, "1/1"}, {6, 1, "1/1"}, {8, 1, "1/1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("petro " + std::to_string(c.petro));
+        BattleWorld main;
+        main.Start();
+        main.player().petro = c.petro;
+        main.KnightFirst(test::kSandbag);
+        const ActionGauge& gauge = main.battle().actionGauge;
+        EXPECT_FLOAT_EQ(gauge.currentMaxPoint, c.maxPoint);
+        EXPECT_TRUE(main.CommandEnabled(0)) << "the punch costs one point";
+        ASSERT_TRUE(gauge.point_Text);
+        EXPECT_EQ(gauge.point_Text->GetText(), c.gaugeText);
+        EXPECT_FLOAT_EQ(gauge.petroIconX, 330 - 60 * (6 - c.maxPoint));
+        ASSERT_TRUE(main.Command(0));
+        EXPECT_GE(gauge.point, 0);
+    }
+}
+
+}  // namespace
+}  // namespace bs

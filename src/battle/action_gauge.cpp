@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kPixelsPerPoint = 60;
 constexpr float kPetroIconBase = 330;
+// What guard and the cheapest actions cost.
+constexpr float kLeastMaxPoint = 1;
 
 }  // namespace
 
@@ -60,10 +62,12 @@ void ActionGauge::AddTurnGain() {
 }
 
 void ActionGauge::ChangeMaxPoint(float petro) {
-    currentMaxPoint = maxPoint - petro;
+    // Six stacks or more would leave no room for even the cheapest action (and at seven a
+    // negative gauge): the gauge keeps one point until the ninth stack kills.
+    currentMaxPoint = std::max(maxPoint - petro, std::min(kLeastMaxPoint, maxPoint));
     petroIconShown = petro > 0;
     if (petroIconShown) {
-        petroIconX = kPetroIconBase - kPixelsPerPoint * petro;
+        petroIconX = kPetroIconBase - kPixelsPerPoint * (maxPoint - currentMaxPoint);
     }
     if (petroIcon) {
         petroIcon->SetActive(petroIconShown);
@@ -85,7 +89,7 @@ void ActionGauge::UpdateView() {
     if (img_Bar) {
         img_Bar->rect.w = std::max(point, 0.0f) * kPixelsPerPoint;
     }
-    const int shown = static_cast<int>(point);
+    const int shown = std::max(static_cast<int>(point), 0);
     if (point_Img) {
         point_Img->picture = "Images/UI/Number/Nunber" + std::to_string(shown);
         point_Img->SetActive(point != 0);

@@ -15,7 +15,7 @@ struct ActionGauge {
     float maxPoint = 6;
     float point = 0;
     float currentMaxPoint = 6;  // maxPoint less the petrification stacks
-    float petroIconX = 0;       // where the petrification mark stands (330 - 60 x stacks)
+    float petroIconX = 0;       // where the petrification mark stands (330 - 60 x points lost)
     bool petroIconShown = false;
 
     // The view; none in a world without a battle screen.
@@ -32,7 +32,8 @@ struct ActionGauge {
     void Init();
     // The knight's turn start: one more turn's gain, up to the current maximum.
     void AddTurnGain();
-    // The size left after `petro` stacks of petrification; the points held shrink with it.
+    // The size left after `petro` stacks of petrification, never below one point; the points
+    // held shrink with it.
     void ChangeMaxPoint(float petro);
     // Spends points; marks that the knight has acted this turn (no guard any more).
     void ReducePoint(int value);
