@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "platform/input_event.h"
+#include "run/prefs_file.h"
 #include "run/save_data_manager.h"
 #include "shell/shell_world.h"
 
@@ -164,15 +167,32 @@ TEST(ConfigManager, TextSpeedCyclesBackAfterThreePressesAndFlashToggles) {
     EXPECT_EQ(w.config->textFlash->GetText(), "Off");
 }
 
-TEST(ConfigManager, SettingsReachTheSaveOnlyWithTheNextSave) {
+// What the save file on disk holds for the settings, as a restart would read it.
+struct SavedSettings {
+    int textSpeed;
+    bool isFlash;
+    float bgm;
+};
+SavedSettings SettingsOnDisk(const std::filesystem::path& folder) {
+    PrefsFile disk(folder, PrefsFile::Durability::Unsynced);
+    return {disk.ReadInt("ConfigTextSpeed", -1), disk.ReadBool("ConfigIsFlash", true),
+            disk.ReadFloat("ConfigVolumeBGM", -1)};
+}
+
+// A changed setting reaches the disk at once: before, it waited for the next command's save and
+// was lost through "To Title" or a kill.
+TEST(ConfigManager, SettingsReachTheDiskAsTheyChangeAndLoadBack) {
     ShellWorld w;
     w.config->OpenPanel();
     w.world.engine().Press("config.speed");  // FAST
     w.world.engine().Press("config.flash");
-    EXPECT_EQ(SaveDataManager::GetKeyValue(SaveKey::ConfigTextSpeed, -1), -1);
-    SaveDataManager::SaveConfig();
-    EXPECT_EQ(SaveDataManager::GetKeyValue(SaveKey::ConfigTextSpeed, -1), 2);
-    EXPECT_FALSE(SaveDataManager::GetKeyBool(SaveKey::ConfigIsFlash, true));
+    SavedSettings disk = SettingsOnDisk(w.world.dataFolder());
+    EXPECT_EQ(disk.textSpeed, 2);
+    EXPECT_FALSE(disk.isFlash);
+    // The volumes go with the panel's close.
+    w.config->sliderBGM->SetValue(0.25f);
+    w.config->ClosePanel();
+    EXPECT_FLOAT_EQ(SettingsOnDisk(w.world.dataFolder()).bgm, 0.25f);
 
     w.config->textSpeed = ConfigManager::TextSpeed::SLOW;
     w.config->isFlash = true;
@@ -185,17 +205,55 @@ TEST(ConfigManager, SettingsReachTheSaveOnlyWithTheNextSave) {
     EXPECT_EQ(w.config->textSpeed, ConfigManager::TextSpeed::NORMAL) << "damaged speed";
 }
 
-TEST(ConfigManager, SlidersSetTheVolumesTheEffectSliderOnRelease) {
+TEST(ConfigManager, ToTheTitleWritesTheVolumesFirst) {
     ShellWorld w;
-    SoundManager& sound = SoundManager::Inst();
+    w.world.engine().Scenes().Register("Title", [](Scene&) {});
     w.config->OpenPanel();
-    w.config->sliderBGM->SetValue(0.3f);
-    EXPECT_FLOAT_EQ(sound.BGMVolume(), 0.3f);
-    const float before = sound.SEVolume();
-    w.config->sliderSE->SetValue(0.1f);
-    EXPECT_FLOAT_EQ(sound.SEVolume(), before) << "not before the release";
-    w.config->sliderSE->onReleased(0.1f);
-    EXPECT_FLOAT_EQ(sound.SEVolume(), 0.1f);
+    w.config->sliderBGM->SetValue(0.4f);
+    ASSERT_TRUE(w.world.engine().Press("config.title"));
+    EXPECT_FLOAT_EQ(SettingsOnDisk(w.world.dataFolder()).bgm, 0.4f);
+}
+
+// Through the input router, as a finger does: a press sets the value where it lands, a drag
+// follows the finger, the effect volume changes on the release. Before, the sliders caught no
+// press and it fell through to the panel.
+TEST(ConfigManager, SlidersFollowAPressAndADragTheEffectSliderOnRelease) {
+    struct Case {
+        const char* id;
+        float from;  // fraction of the slider's width where the finger lands
+        float to;    // and where it is lifted
+    };
+    const Case cases[] = {{"config.bgm", 0.25f, 0.75f}, {"config.se", 0.8f, 0.1f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ShellWorld w;
+        SoundManager& sound = SoundManager::Inst();
+        w.config->OpenPanel();
+        w.world.Frames(1);
+        auto* slider = w.world.engine().FindElement(c.id);
+        ASSERT_NE(slider, nullptr);
+        const Rect rect = slider->WorldRect();
+        const float y = rect.y + rect.h / 2;
+        const float seBefore = sound.SEVolume();
+        auto at = [&](InputEvent::Type type, float fraction) {
+            InputEvent event;
+            event.type = type;
+            event.window = Vec2{rect.x + rect.w * fraction, y};
+            w.world.backend().Inject(event);
+            w.world.Frames(1);
+        };
+        at(InputEvent::Type::PointerDown, c.from);
+        const bool music = std::string(c.id) == "config.bgm";
+        if (music) {
+            EXPECT_NEAR(sound.BGMVolume(), c.from, 0.01f);
+        }
+        at(InputEvent::Type::PointerMove, c.to);
+        if (!music) {
+            EXPECT_FLOAT_EQ(sound.SEVolume(), seBefore) << "not before the release";
+        }
+        at(InputEvent::Type::PointerUp, c.to);
+        EXPECT_NEAR(music ? sound.BGMVolume() : sound.SEVolume(), c.to, 0.01f);
+    }
 }
 
 TEST(ConfigManager, BackToTheTitleFadesThenLoadsTitle) {

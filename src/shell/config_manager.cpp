@@ -1,9 +1,12 @@
 #include "shell/config_manager.h"
 
+#include "run/save_data_manager.h"
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui/tweens.h"
+#include "run/save_data_manager.h"
 #include "shell/language_manager.h"
 #include "shell/shell_layout.h"
 #include "shell/sound_manager.h"
@@ -154,12 +157,14 @@ void ConfigManager::OnClickChangeTextSpeed() {
     const int next = (static_cast<int>(textSpeed) + 1) % static_cast<int>(TextSpeed::MAX);
     textSpeed = static_cast<TextSpeed>(next);
     UpdateView();
+    SaveSettings();
 }
 
 void ConfigManager::OnClickChangeFlash() {
     PlayButtonSound();
     isFlash = !isFlash;
     UpdateView();
+    SaveSettings();
 }
 
 void ConfigManager::OnClickTutorial() {
@@ -180,6 +185,7 @@ void ConfigManager::OnClickGoToTitle() {
         return;
     }
     leaving_ = true;
+    SaveSettings();
     StartRoutine(ErGoToTitle());
 }
 
@@ -212,6 +218,17 @@ void ConfigManager::OpenPanel() {
 
 void ConfigManager::ClosePanel() {
     panel->SetActive(false);
+    SaveSettings();
+}
+
+// Only the settings and volumes go to disk here (the rest of the save stays as the last full
+// save wrote it): a setting changed just before "To Title" or a kill used to be lost, as they
+// waited for the next command's save. The sliders move many times a drag and are written when
+// the panel closes.
+void ConfigManager::SaveSettings() {
+    SaveDataManager::SaveConfig();
+    SaveDataManager::SaveConfigSound();
+    SaveDataManager::Flush();
 }
 
 bool ConfigManager::IsPanelShown() const {

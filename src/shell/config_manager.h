@@ -57,6 +57,8 @@ class ConfigManager : public Singleton<ConfigManager>, public StateReporter {
   private:
     void Build();
     Routine ErGoToTitle();
+    // Writes the settings and volumes and flushes the save file.
+    void SaveSettings();
 
     bool leaving_ = false;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -175,7 +176,10 @@ class Button : public Element {
 // A value from 0 to 1 set by dragging; tells of every change and of the release.
 class Slider : public Element {
   public:
-    using Element::Element;
+    // A slider catches its own presses and drags (before, they fell through to what lay below).
+    explicit Slider(std::string id, Rect rect = {}) : Element(std::move(id), rect) {
+        raycastTarget = true;
+    }
     Kind GetKind() const override { return Kind::Slider; }
 
     float Value() const { return value_; }
