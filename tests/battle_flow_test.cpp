@@ -452,3 +452,33 @@ TEST(BattleFlow, APetrifiedKnightKeepsOnePointForTheCheapestAction) {
 
 }  // namespace
 }  // namespace bs
+
+namespace bs {
+namespace {
+
+// A command chosen (one tap) before a menu was opened is no longer chosen when it closes: the
+// next tap chooses again instead of carrying it out.
+TEST(BattleFlow, AMenuOpenedOverAChosenCommandDropsTheChoice) {
+    BattleWorld main;
+    main.Start();
+    main.KnightFirst(test::kSandbag);
+    const float points = main.battle().actionGauge.point;
+    const float enemyHp = main.battle().enemy.currentHp;
+    std::string reason;
+    ASSERT_TRUE(main.world.engine().Press("battle.command.0", &reason)) << reason;
+    ASSERT_TRUE(main.world.engine().Press("menu.open", &reason)) << reason;
+    main.Settle();
+    ASSERT_TRUE(main.world.engine().Press("menu.close", &reason)) << reason;
+    main.Settle();
+    ASSERT_TRUE(main.world.engine().Press("battle.command.0", &reason)) << reason;
+    main.Settle();
+    EXPECT_FLOAT_EQ(main.battle().actionGauge.point, points);
+    EXPECT_FLOAT_EQ(main.battle().enemy.currentHp, enemyHp);
+    // The second tap carries it out.
+    ASSERT_TRUE(main.world.engine().Press("battle.command.0", &reason)) << reason;
+    main.Settle();
+    EXPECT_LT(main.battle().actionGauge.point, points);
+}
+
+}  // namespace
+}  // namespace bs

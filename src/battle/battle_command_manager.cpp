@@ -214,6 +214,15 @@ void BattleCommandManager::DisableAll() {
     for (BattleCommand& command : battleCommandList) {
         command.DisableButton();
     }
+    // A command chosen before the commands went out (a menu opened over the battle) is chosen no
+    // more: one tap after the menu closed used to carry it out.
+    if (currentCommand != nullptr) {
+        currentCommand->flashing.Stop();
+        currentCommand = nullptr;
+        if (BattleSystem* system = BattleSystem::Inst()) {
+            system->CloseActionDescription();
+        }
+    }
 }
 
 void BattleCommandManager::OnClickCommand(int id) {

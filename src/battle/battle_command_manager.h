@@ -17,7 +17,8 @@ namespace bs {
 
 class BattleCommandManager;
 
-// One selectable button of the panel (the design's CommandBase and BattleCommand in one).
+// One selectable button of the panel: an action, guard, escape or the turn end, with its cost,
+// its state and its view.
 struct BattleCommand {
     int id = 0;
     bool selected = false;
@@ -61,7 +62,8 @@ class BattleCommandManager : public Singleton<BattleCommandManager> {
     // Hands the turn on once the queue has played.
     Routine TurnEnd();
 
-    // Enables the affordable commands (BattleSystem.CheckCommand) / disables all seven.
+    // Enables the affordable commands (BattleSystem.CheckCommand) / disables all seven and drops
+    // the one chosen.
     void EnableAffordable();
     void DisableAll();
 
