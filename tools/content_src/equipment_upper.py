@@ -9,7 +9,7 @@ The numbers follow the tower's curve (enemies.curve).  Its enemies' health grows
 of the floor while a knight's raised statistics grow about linearly, so the weapons carry the
 square: a main-hand weapon's attack is 3.4 r^2 + 4 r (43 at rarity 3, 380 at 10), a two-handed one
 1.35 times that.  The armour of a set adds about 15 r defence and 10 r magic defence, which holds
-an enemy's blow near a tenth of the knight's health (balance.py).
+an enemy's blow near a tenth of the knight's health.
 """
 
 from equipment import ACC, ARM, BODY, HEAD, LEG, MAIN, MANTLE, SUB, TWO, E

@@ -1,0 +1,101 @@
+// The simulated players' choices where the old climb player went wrong: a gate opened at any
+// health, the item menu pressed again after the turn's one use, and what each policy does when
+// the knight falls.
+
+#include <gtest/gtest.h>
+
+#include "balance/balance_screens.h"
+#include "balance/player_policy.h"
+
+namespace bs::balance {
+namespace {
+
+using testing::Screen;
+
+const ContentFacts& SmallWorld() {
+    static const ContentFacts facts(MasterData::FromCsv({
+        {"Entity_ActionData",
+         "ActionId,ActType,ActCost,ActPower,ActHitPer,ActVolume\n1,1,1,1,0.95,0\n"},
+        {"Entity_EquipList", "EquipID,HandType,EquipAtk,EquipDef\n1010,1,5,0\n"},
+    }));
+    return facts;
+}
+
+StateBlock GateCorridor(int hp, const std::string& items) {
+    return Screen({"scene: Main", "place: TowerRoka1", "floor: 30", "blood: 0", "gems: 0",
+                   "hp: " + std::to_string(hp) + "/100", "statuses: none", "items: " + items,
+                   "worn: 1010:0,-,-,-,-,-,-,-", "equipment: none",
+                   "button: place.status | Lv 20 | on", "button: place.command.0 | Walk | on",
+                   "button: place.command.1 | Door | on", "button: place.command.2 | Search | on",
+                   "button: place.command.3 | Down | on", "button: menu.open | Items | on"});
+}
+
+TEST(BalancePolicy, TheCarefulKnightTakesAGateOnlyReady) {
+    struct Case {
+        const char* name;
+        int hp;
+        std::string items;
+        std::string command;
+    };
+    const Case cases[] = {
+        {"whole, two herbs: the door", 100, "1,1", "press 1"},
+        {"low, a warp stone: home by it", 50, "8", "click menu.open"},
+        {"low, no stone, no heal: down the stairs, not the door", 50, "none", "press 3"},
+        {"whole, one herb: down the stairs", 100, "1", "press 3"},
+    };
+    for (const Case& c : cases) {
+        PlayerPolicy careful(PolicyKind::Careful, SmallWorld());
+        EXPECT_EQ(careful.Next(PlayerView(GateCorridor(c.hp, c.items))), c.command) << c.name;
+    }
+    // The reckless knight opens it anyway.
+    PlayerPolicy reckless(PolicyKind::Reckless, SmallWorld());
+    EXPECT_EQ(reckless.Next(PlayerView(GateCorridor(50, "none"))), "press 1");
+}
+
+StateBlock LowInBattle(int turn, bool menu) {
+    StateBlock block =
+        Screen({"scene: Main", "place: TowerRoka2", "floor: 12", "hp: 20/100", "statuses: none",
+                "items: 1,1", "actions: 1,0,0,0", "enemy: 11 | 30/50",
+                "turn: " + std::to_string(turn) + " | knight",
+                "button: battle.command.0 | Slash | on", "button: battle.command.4 | Flee | off",
+                "button: battle.command.6 | End turn | on", "button: menu.open | Items | on"});
+    if (menu) {
+        block.Add("menu", "item");
+    }
+    return block;
+}
+
+TEST(BalancePolicy, OneItemATurnThenTheBattleGoesOn) {
+    PlayerPolicy careful(PolicyKind::Careful, SmallWorld());
+    EXPECT_EQ(careful.Next(PlayerView(LowInBattle(3, false))), "click menu.open");
+    EXPECT_EQ(careful.Next(PlayerView(LowInBattle(3, true))), "click menu.item.0");
+    EXPECT_EQ(careful.Next(PlayerView(LowInBattle(3, true))), "click menu.item.use");
+    EXPECT_EQ(careful.Next(PlayerView(LowInBattle(3, true))), "click menu.close");
+    // Still low in the same turn: the herb waits for the next one, the sword does not.
+    EXPECT_EQ(careful.Next(PlayerView(LowInBattle(3, false))), "press 0");
+    // A command is pressed twice: once to choose it, once to carry it out.
+    EXPECT_EQ(careful.Next(PlayerView(LowInBattle(3, false))), "press 0");
+    EXPECT_EQ(careful.Next(PlayerView(LowInBattle(4, false))), "click menu.open");
+}
+
+StateBlock Fallen(const std::string& selected) {
+    return Screen({"scene: Main", "place: TowerRoka2", "floor: 12", "hp: 0/100", "gems: 100",
+                   "gameover: continue" + selected,
+                   "button: gameover.command.0 | Revive for blood | on",
+                   "button: gameover.command.1 | Revive for gems | on",
+                   "button: gameover.command.2 | Give up | on"});
+}
+
+TEST(BalancePolicy, OnlyTheSpenderRevivesForGems) {
+    PlayerPolicy careful(PolicyKind::Careful, SmallWorld());
+    EXPECT_EQ(careful.Next(PlayerView(Fallen(""))), "click gameover.command.2");
+    EXPECT_EQ(careful.Next(PlayerView(Fallen(" | selected 2"))), "click gameover.command.2");
+    PlayerPolicy spender(PolicyKind::Spender, SmallWorld());
+    EXPECT_EQ(spender.Next(PlayerView(Fallen(""))), "click gameover.command.1");
+    EXPECT_EQ(spender.Next(PlayerView(Fallen(" | selected 1"))), "click gameover.command.1");
+    // Once a knight: the next fall gives up.
+    EXPECT_EQ(spender.Next(PlayerView(Fallen(""))), "click gameover.command.2");
+}
+
+}  // namespace
+}  // namespace bs::balance

@@ -1,0 +1,32 @@
+#pragma once
+// The items the simulated players handle by id, as the item menu shows them, with the health a
+// heal gives and the merchant's prices the players count their blood in.
+
+namespace bs::balance::items {
+
+constexpr int kHerb = 1;
+constexpr int kPotion = 2;
+constexpr int kHighPotion = 3;
+constexpr int kAntidote = 4;
+constexpr int kAngelTears = 5;
+constexpr int kCurseStone = 6;
+constexpr int kWarpStone = 8;
+
+constexpr int kHerbPrice = 20;
+constexpr int kPotionPrice = 60;
+constexpr int kAntidotePrice = 15;
+constexpr int kWarpPrice = 60;
+
+// Gems kept back for one revival on the spot.
+constexpr int kRevivalGems = 30;
+
+// Health a heal gives (the item's description says it); 0 for anything else.
+constexpr int HealAmount(int item) {
+    return item == kHerb ? 40 : item == kPotion ? 100 : item == kHighPotion ? 250 : 0;
+}
+
+constexpr bool IsHeal(int item) {
+    return HealAmount(item) > 0;
+}
+
+}  // namespace bs::balance::items

@@ -1,0 +1,135 @@
+// The simulated players at the traders: the tower's merchant (blood), the camp's peddler (gems)
+// and the blacksmith's power-ups (gems).
+
+#include "balance/player_policy.h"
+
+#include "balance/known_items.h"
+
+namespace bs::balance {
+
+namespace {
+
+using namespace items;
+
+// Peddler pieces cost their rarity times this many gems (the shop's labels show it).
+constexpr int kGemsPerRarity = 3;
+
+struct StockLine {
+    int item;
+    int keep;
+    int price;
+};
+// Kept in the pack when blood allows, in this order.
+constexpr StockLine kStock[] = {{kWarpStone, 1, kWarpPrice},
+                                {kPotion, 3, kPotionPrice},
+                                {kAntidote, 1, kAntidotePrice},
+                                {kHerb, 6, kHerbPrice},
+                                {kAntidote, 2, kAntidotePrice}};
+
+}  // namespace
+
+std::string PlayerPolicy::AtMerchant(const PlayerView& view) {
+    const int blood = view.Blood();
+    if (!view.Has("shop")) {
+        // The items first (the stock), then the gear, then on.
+        merchantStep_ = (merchantStep_ + 1) % 3;
+        static constexpr const char* kSteps[] = {"press 4", "press 0", "press 2"};
+        return kSteps[merchantStep_];
+    }
+    const bool equipment = view.Value("shop").rfind("equipment", 0) == 0;
+    const std::vector<int> worn = view.Worn();
+    for (const ShownButton& button : view.Buttons()) {
+        if (button.id.rfind("shop.item.", 0) != 0 || !button.on) {
+            continue;
+        }
+        if (equipment) {
+            const auto piece = facts_.EquipByLabel(button.label);
+            if (!piece || worn.size() < 8) {
+                continue;
+            }
+            const int slot = facts_.Slot(*piece);
+            const int current = worn[static_cast<std::size_t>(slot)];
+            // The stock comes first: gear only from what is left over.
+            const int spare = blood - Reserve(view, "Merchant");
+            const std::string key = button.id + " e";
+            if (!bought_.count(key) && facts_.EquipPrice(*piece) <= spare &&
+                (current == 0 || facts_.Score(*piece) > facts_.Score(current) + 0.5)) {
+                bought_.insert(key);
+                queued_ = {"click shop.equipment.buy"};
+                return "click " + button.id;
+            }
+            continue;
+        }
+        const auto item = facts_.ItemByLabel(button.label);
+        if (!item) {
+            continue;
+        }
+        for (const StockLine& line : kStock) {
+            const int have = IsHeal(line.item) ? HealCount(view) : view.Count(line.item);
+            const std::string key =
+                button.id + " " + std::to_string(line.item) + " " + std::to_string(have);
+            if (*item == line.item && have < line.keep && blood >= line.price &&
+                !bought_.count(key)) {
+                bought_.insert(key);
+                queued_ = {"click shop.items.buy"};
+                return "click " + button.id;
+            }
+        }
+    }
+    bought_.clear();
+    return equipment ? "click shop.equipment.leave" : "click shop.items.leave";
+}
+
+std::string PlayerPolicy::AtPeddler(const PlayerView& view) {
+    if (view.Has("shop")) {
+        const std::vector<int> worn = view.Worn();
+        const int spare = view.Gems() - kRevivalGems;
+        for (const ShownButton& button : view.Buttons()) {
+            if (button.id.rfind("shop.item.", 0) != 0 || !button.on || worn.size() < 8) {
+                continue;
+            }
+            const auto piece = facts_.EquipByLabel(button.label);
+            if (!piece) {
+                continue;
+            }
+            const auto* row = facts_.Data().GetEquipData(*piece);
+            const int price = row == nullptr ? 1 << 20 : row->EquipRare * kGemsPerRarity;
+            const int current = worn[static_cast<std::size_t>(facts_.Slot(*piece))];
+            const std::string key = button.id + " g";
+            if (!bought_.count(key) && price <= spare &&
+                (current == 0 || facts_.Score(*piece) > facts_.Score(current) + 0.5)) {
+                bought_.insert(key);
+                queued_ = {"click shop.equipment.buy"};
+                return "click " + button.id;
+            }
+        }
+        bought_.clear();
+        return "click shop.equipment.leave";
+    }
+    // The equipment once a visit, then back to the camp.
+    if (peddlerStep_ == 1 && view.IsOn("place.command.2")) {
+        peddlerStep_ = 2;
+        return "press 2";
+    }
+    return view.IsOn("place.command.4") ? "press 4" : "";
+}
+
+std::string PlayerPolicy::AtWorkshop(const PlayerView& view) {
+    if (view.Value("workshop") == "hammering") {
+        return "tap";
+    }
+    if (view.Value("workshop") == "open" && view.Has("menu")) {
+        return "";  // handled in the menu
+    }
+    // Again while the last visit to the menu took gems: each power-up closes the menu.
+    const bool tookGems = workshopStep_ == 1 || view.Gems() < workshopGemsAtOpen_;
+    if (tookGems && workshopSlot_ < 8 && view.Gems() > kRevivalGems &&
+        view.IsOn("place.command.0")) {
+        workshopStep_ = 2;
+        workshopGemsAtOpen_ = view.Gems();
+        return "press 0";
+    }
+    return view.IsOn("place.command.1") ? "press 1" : "";
+}
+
+}  // namespace bs::balance
