@@ -1,5 +1,7 @@
 // The whole game's save on every command, with and without the syncs that make it survive a
-// power loss, and the load of every group at start-up, each per call over a mid-game state.
+// power loss and in memory alone (every group written and the table serialised, no file), and
+// the load of every group at start-up, each per call over a mid-game state. Each save changes the
+// blood, as a command changes something: an unchanged save is not written again.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -40,11 +42,12 @@ std::map<std::string, std::string> Tables() {
 // A headless main scene with a full possessions list, a battle in progress and a warehouse.
 class MidGameWorld {
   public:
-    explicit MidGameWorld(bs::PrefsFile::Durability durability) {
+    explicit MidGameWorld(bs::PrefsFile::Durability durability,
+                          bs::SaveMedium medium = bs::SaveMedium::File) {
         char pattern[] = "/tmp/bloodspire-run-bench-XXXXXX";
         folder_ = ::mkdtemp(pattern) != nullptr ? pattern : "/tmp/bloodspire-run-bench";
         bs::log::SetEchoToStderr(false);
-        bs::OpenSaveStore(folder_, durability);
+        bs::OpenSaveStore(folder_, durability, medium);
         bs::DeviceInfo device;
         device.versionText = "bench";
         device.dataFolder = folder_;
@@ -70,6 +73,8 @@ class MidGameWorld {
   private:
     static void Fill() {
         bs::GameManager& game = *bs::GameManager::Inst();
+        // The battle tutorial saves nothing; this knight is past it.
+        game.isNewBattleTutorial = false;
         for (int i = 0; i < 30; ++i) {
             game.AddNormalItem(1 + i % 10);
             game.AddEquipItem(1000 + i, i % 6);
@@ -100,21 +105,42 @@ class MidGameWorld {
     std::unique_ptr<bs::Engine> engine_;
 };
 
-void BM_RunSaveSynced(benchmark::State& state) {
-    MidGameWorld world(bs::PrefsFile::Durability::Synced);
+// Fails the benchmark unless every save point was serialised and, on a file, written.
+void SaveEveryIteration(benchmark::State& state, bool expectWrites) {
+    bs::GameManager& game = *bs::GameManager::Inst();
+    const bs::SaveStoreCounts before = bs::SaveStoreCounters();
+    int blood = 0;
     for (auto _ : state) {
+        game.currentBlood = static_cast<float>(++blood % 9000);
         bs::SaveDataManager::Inst()->Save();
     }
+    const bs::SaveStoreCounts after = bs::SaveStoreCounters();
+    const auto saves = static_cast<long long>(state.iterations());
+    if (after.savePoints - before.savePoints != saves ||
+        (expectWrites && after.fileWrites - before.fileWrites != saves)) {
+        state.SkipWithError("a Save() wrote nothing");
+    }
+    state.counters["file_bytes"] = static_cast<double>(bs::LastSavedText().size());
+}
+
+void BM_RunSaveSynced(benchmark::State& state) {
+    MidGameWorld world(bs::PrefsFile::Durability::Synced);
+    SaveEveryIteration(state, true);
 }
 BENCHMARK(BM_RunSaveSynced)->Unit(benchmark::kMicrosecond);
 
 void BM_RunSaveUnsynced(benchmark::State& state) {
     MidGameWorld world(bs::PrefsFile::Durability::Unsynced);
-    for (auto _ : state) {
-        bs::SaveDataManager::Inst()->Save();
-    }
+    SaveEveryIteration(state, true);
 }
 BENCHMARK(BM_RunSaveUnsynced)->Unit(benchmark::kMicrosecond);
+
+// Every group written and the table serialised, as a save point does; no file.
+void BM_RunSaveInMemory(benchmark::State& state) {
+    MidGameWorld world(bs::PrefsFile::Durability::Unsynced, bs::SaveMedium::Memory);
+    SaveEveryIteration(state, false);
+}
+BENCHMARK(BM_RunSaveInMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_RunLoadAtStartUp(benchmark::State& state) {
     MidGameWorld world(bs::PrefsFile::Durability::Unsynced);

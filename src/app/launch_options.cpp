@@ -21,6 +21,9 @@ std::string LaunchUsage() {
            "  --lang CODE         ja, en, zh, fr, pt or ko for this run (xx: pseudo-language)\n"
            "  --content-dir DIR   read master data from DIR\n"
            "  --asset-dir DIR     read pictures and sounds from DIR\n"
+           "  --memory-save       keep the save in memory only: start from none, write none\n"
+           "  --frame-stepping    headless: step every 1/60 s instead of jumping to the next "
+           "event\n"
            "  --version           print the version and stop\n"
            "  --help              print this and stop\n";
 }
@@ -41,6 +44,10 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
             o.headless = true;
         } else if (arg == "--text") {
             o.text = true;
+        } else if (arg == "--memory-save") {
+            o.memorySave = true;
+        } else if (arg == "--frame-stepping") {
+            o.frameStepping = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {

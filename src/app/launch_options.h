@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> contentFolder;
     std::optional<std::filesystem::path> assetFolder;
     std::optional<std::string> language;  // ja en zh fr pt ko, for this run only
+    bool memorySave = false;              // keep the save in memory: no save file read or written
+    bool frameStepping = false;           // headless: step every 1/60 s instead of jumping
     bool help = false;
     bool version = false;  // print the version and stop
 };

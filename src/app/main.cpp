@@ -77,6 +77,7 @@ int RunHeadless(const bs::LaunchOptions& options, bs::DeviceInfo device) {
     engine.Scenes().ApplyRequests();
 
     bs::ScriptDriver driver(engine, std::cout, std::cerr);
+    driver.SetClockJumping(!options.frameStepping);
     int status = bs::ScriptDriver::kExitOk;
     if (options.script) {
         std::ifstream in(*options.script);
@@ -191,7 +192,8 @@ int main(int argc, char** argv) {
         }
         bs::Random::Shared().Seed(options.seed.value_or(std::random_device{}()));
         // The save is readable from the first object's creation on.
-        bs::OpenSaveStore(device.dataFolder);
+        bs::OpenSaveStore(device.dataFolder, bs::PrefsFile::Durability::Synced,
+                          options.memorySave ? bs::SaveMedium::Memory : bs::SaveMedium::File);
         const int status = options.headless ? RunHeadless(options, std::move(device))
                                             : RunWindowed(options, std::move(device));
         bs::log::CloseFile();

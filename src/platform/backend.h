@@ -38,6 +38,8 @@ class Backend {
     // Renders the canvases into a PNG file; false when this backend can't.
     virtual bool SaveScreenshot(const std::vector<ui::Element*>& canvases, Resources& resources,
                                 const std::filesystem::path& file) = 0;
+    // Input has arrived that the next PollEvents hands over.
+    virtual bool HasPendingInput() const { return false; }
     // Called once after the first frame has been shown (slow device set-up goes here).
     virtual void AfterFirstFrame() {}
     virtual bool IsHeadless() const = 0;

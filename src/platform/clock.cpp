@@ -12,6 +12,7 @@ double RealClock::Tick() {
     last_ = now;
     const double step = std::clamp(seconds, 0.0, kMaxFrameSeconds);
     now_ += step;
+    lastStep_ = step;
     return step;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Frame time. The window runs on real time; headless runs step a virtual clock by exactly one
-// sixtieth of a second per frame, so minutes of play take microseconds and repeat exactly.
+// Frame time. The window runs on real time; headless runs step a virtual clock in sixtieths of a
+// second, so minutes of play take microseconds and repeat exactly. A virtual frame may cover many
+// sixtieths at once (the clock jumps to the next thing due); it then counts as that many steps.
 
+#include <algorithm>
 #include <chrono>
 
 namespace bs {
@@ -13,6 +15,9 @@ class Clock {
     virtual double Now() const = 0;
     // Advances to the next frame and returns the seconds it covers.
     virtual double Tick() = 0;
+    // The steps the last Tick covered, each of StepSeconds (one, but for a jump).
+    virtual long long TickSteps() const { return 1; }
+    virtual double StepSeconds() const = 0;
 };
 
 class VirtualClock final : public Clock {
@@ -21,13 +26,21 @@ class VirtualClock final : public Clock {
 
     double Now() const override { return static_cast<double>(frames_) * kFrameSeconds; }
     double Tick() override {
-        ++frames_;
-        return kFrameSeconds;
+        tickSteps_ = std::max(1LL, nextSteps_);
+        nextSteps_ = 1;
+        frames_ += tickSteps_;
+        return static_cast<double>(tickSteps_) * kFrameSeconds;
     }
+    long long TickSteps() const override { return tickSteps_; }
+    double StepSeconds() const override { return kFrameSeconds; }
     long long Frames() const { return frames_; }
+    // The next Tick covers this many sixtieths at once.
+    void JumpNextTick(long long steps) { nextSteps_ = steps; }
 
   private:
     long long frames_ = 0;
+    long long tickSteps_ = 1;
+    long long nextSteps_ = 1;
 };
 
 class RealClock final : public Clock {
@@ -38,8 +51,10 @@ class RealClock final : public Clock {
     RealClock();
     double Now() const override { return now_; }
     double Tick() override;
+    double StepSeconds() const override { return lastStep_; }
 
   private:
+    double lastStep_ = 0.0;
     std::chrono::steady_clock::time_point last_;
     double now_ = 0.0;
 };

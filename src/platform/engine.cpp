@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/viewport_fit.h"
 #include "platform/log.h"
+#include "platform/viewport_fit.h"
 
 namespace bs {
 namespace {
@@ -14,6 +14,38 @@ Engine* g_current = nullptr;
 constexpr double kIdleWaitSeconds = 0.5;
 
 }  // namespace
+
+class Engine::FrameScope {
+  public:
+    explicit FrameScope(Engine& engine) : engine_(engine) { ++engine_.frameDepth_; }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+    ~FrameScope() {
+        if (--engine_.frameDepth_ > 0) {
+            return;
+        }
+        // An action may ask for another (a save written at the frame's end saves nothing more,
+        // but nothing forbids it); each runs once.
+        while (!engine_.endOfFrame_.empty()) {
+            std::vector<std::function<void()>> actions;
+            actions.swap(engine_.endOfFrame_);
+            for (const auto& action : actions) {
+                action();
+            }
+        }
+    }
+
+  private:
+    Engine& engine_;
+};
+
+bool Engine::AtEndOfFrame(std::function<void()> action) {
+    if (frameDepth_ == 0) {
+        return false;
+    }
+    endOfFrame_.push_back(std::move(action));
+    return true;
+}
 
 Engine::Engine(DeviceInfo device, Backend& backend, std::unique_ptr<Clock> clock,
                int effectChannels)
@@ -53,6 +85,7 @@ std::vector<ui::Element*> Engine::Canvases() const {
 }
 
 void Engine::Frame(double waitSeconds) {
+    const FrameScope scope(*this);
     router_.SetCanvases(Canvases());
     events_.clear();
     backend_->PollEvents(events_, waitSeconds);
@@ -61,6 +94,8 @@ void Engine::Frame(double waitSeconds) {
     }
 
     const double delta = clock_->Tick();
+    const long long steps = clock_->TickSteps();
+    const double step = steps > 1 ? clock_->StepSeconds() : delta;
     const std::vector<Scene*> scenes = scenes_->All();
     for (Scene* scene : scenes) {
         scene->RunPendingStarts();
@@ -70,14 +105,16 @@ void Engine::Frame(double waitSeconds) {
     }
     resumedLastFrame_ = 0;
     for (Scene* scene : scenes) {
-        scene->StepRoutinesAndTweens(delta);
+        scene->StepRoutinesAndTweens(step, steps);
         resumedLastFrame_ += scene->Routines().ResumedLastStep();
     }
     for (Scene* scene : scenes) {
         scene->SweepDestroyed();
     }
     scenes_->ApplyRequests();
-    backend_->Audio().Advance(delta);
+    for (long long i = 0; i < steps; ++i) {
+        backend_->Audio().Advance(step);
+    }
     ++frames_;
 
     router_.SetCanvases(Canvases());
@@ -113,6 +150,32 @@ bool Engine::IsQuiet() const {
     return true;
 }
 
+long long Engine::StepsToNextEvent(long long limit) const {
+    if (limit <= 1 || backend_->HasPendingInput() || scenes_->HasPendingRequests()) {
+        return 1;
+    }
+    const double step = clock_->StepSeconds();
+    long long steps = limit;
+    for (Scene* scene : scenes_->All()) {
+        if (scene->HasPendingStarts()) {
+            return 1;
+        }
+        for (const auto& object : scene->Objects()) {
+            // An animation kept in Update moves every frame.
+            if (const auto* busy = dynamic_cast<const BusyReporter*>(object.get());
+                busy && !object->IsDestroyed() && busy->IsBusy()) {
+                return 1;
+            }
+        }
+        steps = std::min(steps, scene->Routines().StepsUntilDue(step, steps));
+        steps = std::min(steps, scene->Tweens().StepsToNextFinish(step, steps));
+        if (steps <= 1) {
+            return 1;
+        }
+    }
+    return steps;
+}
+
 ui::Element* Engine::FindElement(std::string_view id) const {
     const std::vector<ui::Element*> canvases = Canvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -124,6 +187,7 @@ ui::Element* Engine::FindElement(std::string_view id) const {
 }
 
 bool Engine::Press(std::string_view id, std::string* reason) {
+    const FrameScope scope(*this);
     router_.SetCanvases(Canvases());
     ui::Element* element = FindElement(id);
     auto fail = [&](const char* why) {
@@ -181,6 +245,7 @@ void Engine::MoveFocus(int step) {
 }
 
 void Engine::HandleKey(Key key) {
+    const FrameScope scope(*this);
     router_.SetCanvases(Canvases());
     switch (key) {
         case Key::Tab:

@@ -6,6 +6,7 @@
 // asked for during the frame take effect; the silent mixer keeps time; the frame is shown.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ class Engine {
 
     // One frame. `waitSeconds` lets a windowed loop sleep until input arrives.
     void Frame(double waitSeconds = 0.0);
+    // Runs `action` once when the frame now running ends (or the press, for a press from
+    // outside a frame: the scripted driver's); false, and nothing kept, when neither runs.
+    bool AtEndOfFrame(std::function<void()> action);
     // The windowed loop: frames until a quit; sleeps for input when nothing moves.
     void Run();
     void RequestQuit() { quit_ = true; }
@@ -71,6 +75,11 @@ class Engine {
     // True when nothing will change without input: no scene change or start pending, no routine
     // moved in the last frame or waits for time, no tween plays, no object reports itself busy.
     bool IsQuiet() const;
+
+    // How many clock steps can pass in one frame with nothing skipped: the steps until a routine
+    // resumes or a tween ends, `limit` at most, and 1 while input, a scene change, a start or an
+    // animation kept in Update is pending. Every outcome is as if each step were a frame.
+    long long StepsToNextEvent(long long limit) const;
 
     // The canvases of the loaded scenes, lowest first.
     std::vector<ui::Element*> Canvases() const;
@@ -100,6 +109,8 @@ class Engine {
     bool Screenshot(const std::filesystem::path& file);
 
   private:
+    // A frame, or a press from outside one; the end-of-frame actions run when the outermost ends.
+    class FrameScope;
     void Route(const InputEvent& event);
     void MoveFocus(int step);
     std::vector<ui::Element*> PressableControls() const;
@@ -117,6 +128,8 @@ class Engine {
     std::map<std::string, std::string> launch_;
     std::weak_ptr<ui::Element> focus_;
     std::vector<InputEvent> events_;
+    std::vector<std::function<void()>> endOfFrame_;
+    int frameDepth_ = 0;
     int resumedLastFrame_ = 0;
     long long frames_ = 0;
     bool quit_ = false;

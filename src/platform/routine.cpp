@@ -62,7 +62,7 @@ Routine::~Routine() {
     }
 }
 
-bool Routine::Step(double deltaSeconds) {
+bool Routine::Step(double deltaSeconds, long long steps) {
     if (Done()) {
         return true;
     }
@@ -71,19 +71,25 @@ bool Routine::Step(double deltaSeconds) {
         case WaitKind::None:
         case WaitKind::NextFrame:
             break;
-        case WaitKind::Seconds:
-            promise.secondsLeft -= deltaSeconds;
-            if (promise.secondsLeft > kSecondsEpsilon) {
+        case WaitKind::Seconds: {
+            // Step by step, so that a run of steps ends exactly where as many frames would.
+            bool due = false;
+            for (long long i = 0; i < steps && !due; ++i) {
+                promise.secondsLeft -= deltaSeconds;
+                due = promise.secondsLeft <= kSecondsEpsilon;
+            }
+            if (!due) {
                 return false;
             }
             break;
+        }
         case WaitKind::Condition:
             if (!promise.condition()) {
                 return false;
             }
             break;
         case WaitKind::Child:
-            if (!promise.child->Step(deltaSeconds)) {
+            if (!promise.child->Step(deltaSeconds, steps)) {
                 return false;
             }
             break;
@@ -94,6 +100,35 @@ bool Routine::Step(double deltaSeconds) {
             break;
     }
     return Resume();
+}
+
+long long Routine::StepsUntilDue(double stepSeconds, long long limit) const {
+    if (Done()) {
+        return limit;
+    }
+    const promise_type& promise = handle_.promise();
+    switch (promise.kind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+            return 1;
+        case WaitKind::Seconds: {
+            double left = promise.secondsLeft;
+            for (long long steps = 1; steps < limit; ++steps) {
+                left -= stepSeconds;
+                if (left <= kSecondsEpsilon) {
+                    return steps;
+                }
+            }
+            return limit;
+        }
+        case WaitKind::Condition:
+            return promise.condition && promise.condition() ? 1 : limit;
+        case WaitKind::Child:
+            return promise.child->StepsUntilDue(stepSeconds, limit);
+        case WaitKind::Started:
+            return !promise.started || promise.started->finished ? 1 : limit;
+    }
+    return 1;
 }
 
 bool Routine::Resume() {
@@ -233,7 +268,7 @@ void RoutineRunner::StopEverything() {
     }
 }
 
-void RoutineRunner::Step(double deltaSeconds) {
+void RoutineRunner::Step(double deltaSeconds, long long steps) {
     resumedLastStep_ = 0;
     // A routine started since the last step has already run up to its first wait; its waits
     // count from the next step, as a frame's routines run after its updates.
@@ -242,13 +277,15 @@ void RoutineRunner::Step(double deltaSeconds) {
     ++depth_;
     for (std::size_t i = 0; i < count; ++i) {
         Entry* entry = entries_[i].get();
-        if (entry->stopped || entry->bornAt == bornBefore) {
+        // A routine born since the last step sits out the first step of this frame.
+        const long long own = entry->bornAt == bornBefore ? steps - 1 : steps;
+        if (entry->stopped || own == 0) {
             continue;
         }
         const std::uint64_t before = entry->routine.ResumeCount();
         bool finished = false;
         try {
-            finished = entry->routine.Step(deltaSeconds);
+            finished = entry->routine.Step(deltaSeconds, own);
         } catch (...) {
             entry->stopped = true;
             entry->status->finished = true;
@@ -275,6 +312,19 @@ void RoutineRunner::Step(double deltaSeconds) {
 std::size_t RoutineRunner::RunningCount() const {
     return static_cast<std::size_t>(std::count_if(
         entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->stopped; }));
+}
+
+long long RoutineRunner::StepsUntilDue(double stepSeconds, long long limit) const {
+    long long steps = limit;
+    for (const auto& entry : entries_) {
+        if (entry->stopped) {
+            continue;
+        }
+        // One not yet stepped sits out its first step.
+        const long long skip = entry->bornAt == steps_ ? 1 : 0;
+        steps = std::min(steps, skip + entry->routine.StepsUntilDue(stepSeconds, steps - skip));
+    }
+    return std::max(steps, 1LL);
 }
 
 bool RoutineRunner::AnyWaitingForTime() const {

@@ -120,7 +120,10 @@ class Routine {
     bool Done() const { return !handle_ || handle_.done(); }
     // Advances by one frame of `deltaSeconds`; true once the routine has ended. The first call
     // runs the body up to its first wait (pass 0).
-    bool Step(double deltaSeconds);
+    bool Step(double deltaSeconds, long long steps = 1);
+    // How many steps of `stepSeconds` until the next step would resume it, `limit` at most (and
+    // when it waits for a condition that does not hold: only a change elsewhere can free it).
+    long long StepsUntilDue(double stepSeconds, long long limit) const;
     // True while the routine (or the routine it awaits) waits for time to pass rather than for
     // a condition; the scripted driver's idle check uses it.
     bool IsWaitingForTime() const;
@@ -149,8 +152,11 @@ class RoutineRunner {
     void StopAll(const void* owner);
     void StopEverything();
 
-    // One frame: steps every routine that was running when the frame began.
-    void Step(double deltaSeconds);
+    // One frame of `steps` steps of `deltaSeconds` each: steps every routine that was running
+    // when the frame began.
+    void Step(double deltaSeconds, long long steps = 1);
+    // Steps until some routine resumes, at least 1 and at most `limit`.
+    long long StepsUntilDue(double stepSeconds, long long limit) const;
 
     std::size_t RunningCount() const;
     bool AnyWaitingForTime() const;

@@ -43,6 +43,7 @@ Scene::~Scene() {
     for (auto& object : objects_) {
         if (!object->destroyed_) {
             object->destroyed_ = true;
+            found_.clear();
             object->OnDestroy();
         }
     }
@@ -51,6 +52,7 @@ Scene::~Scene() {
 }
 
 void Scene::Adopt(std::unique_ptr<Behaviour> object) {
+    found_.clear();
     object->scene_ = this;
     Behaviour* raw = object.get();
     objects_.push_back(std::move(object));
@@ -62,6 +64,7 @@ void Scene::Destroy(Behaviour& object) {
         return;
     }
     object.destroyed_ = true;
+    found_.clear();
     routines_.StopAll(&object);
     object.OnDestroy();
 }
@@ -92,9 +95,9 @@ void Scene::UpdateObjects(double deltaSeconds) {
     }
 }
 
-void Scene::StepRoutinesAndTweens(double deltaSeconds) {
-    routines_.Step(deltaSeconds);
-    tweens_.Step(deltaSeconds);
+void Scene::StepRoutinesAndTweens(double stepSeconds, long long steps) {
+    routines_.Step(stepSeconds, steps);
+    tweens_.Step(stepSeconds, steps);
 }
 
 void Scene::SweepDestroyed() {

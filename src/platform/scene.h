@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -37,15 +39,26 @@ class Scene {
     // Destroys the object at the end of the frame; its routines stop at once.
     void Destroy(Behaviour& object);
 
-    // The first live object of type T, or null.
+    // The first live object of type T, or null. The answer is kept until an object is created
+    // or destroyed, so a lookup made every frame costs no scan.
     template <class T>
     T* Find() const {
-        for (const auto& object : objects_) {
-            if (auto* found = dynamic_cast<T*>(object.get()); found && !object->destroyed_) {
-                return found;
+        const std::type_index type(typeid(T));
+        for (const FoundObject& found : found_) {
+            if (found.type == type) {
+                return static_cast<T*>(found.object);
             }
         }
-        return nullptr;
+        T* result = nullptr;
+        for (const auto& object : objects_) {
+            if (auto* candidate = dynamic_cast<T*>(object.get());
+                candidate && !object->destroyed_) {
+                result = candidate;
+                break;
+            }
+        }
+        found_.push_back({type, result});
+        return result;
     }
     const std::vector<std::unique_ptr<Behaviour>>& Objects() const { return objects_; }
 
@@ -58,15 +71,21 @@ class Scene {
     bool HasPendingStarts() const;
     void RunPendingStarts();
     void UpdateObjects(double deltaSeconds);
-    void StepRoutinesAndTweens(double deltaSeconds);
+    void StepRoutinesAndTweens(double stepSeconds, long long steps);
     void SweepDestroyed();
 
   private:
     void Adopt(std::unique_ptr<Behaviour> object);
     void DestroyNow(Behaviour& object);
 
+    struct FoundObject {
+        std::type_index type;
+        void* object;  // a T* for `type`, or null
+    };
+
     std::string name_;
     Engine* engine_;
+    mutable std::vector<FoundObject> found_;  // Find's answers since the objects last changed
     std::shared_ptr<ui::Canvas> canvas_;
     // Declared before the objects so that routines, which may refer to objects, end first.
     std::vector<std::unique_ptr<Behaviour>> objects_;

@@ -136,47 +136,79 @@ void Tween::Kill() {
     killed_ = true;
 }
 
-void Tween::Advance(double deltaSeconds) {
-    if (!IsPlaying() || IsKilled()) {
-        return;
-    }
-    if (delayLeft_ > 0.0) {
-        delayLeft_ -= deltaSeconds;
-        if (delayLeft_ > 1e-9) {
-            return;
+Tween::StepResult Tween::StepTime(Timing& t, double deltaSeconds) const {
+    if (t.delayLeft > 0.0) {
+        t.delayLeft -= deltaSeconds;
+        if (t.delayLeft > 1e-9) {
+            return {StepEnd::Delayed, 0.0f};
         }
         // The part of the frame after the delay counts towards the tween.
-        deltaSeconds = -delayLeft_;
-        delayLeft_ = 0.0;
+        deltaSeconds = -t.delayLeft;
+        t.delayLeft = 0.0;
     }
-    if (!started_) {
-        if (getter_) {
-            start_ = getter_();
-        }
-        started_ = true;
-    }
-    elapsed_ += deltaSeconds;
+    t.elapsed += deltaSeconds;
     for (;;) {
-        if (duration_ <= 0.0 || elapsed_ + 1e-9 >= duration_) {
-            ++loopsDone_;
-            const bool backwards = loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 0;
-            if (loops_ > 0 && loopsDone_ >= loops_) {
-                Apply(backwards ? 0.0f : 1.0f);
-                Finish();
-                return;
+        if (duration_ <= 0.0 || t.elapsed + 1e-9 >= duration_) {
+            ++t.loopsDone;
+            const bool backwards = loopType_ == LoopType::Yoyo && t.loopsDone % 2 == 0;
+            if (loops_ > 0 && t.loopsDone >= loops_) {
+                return {StepEnd::Finished, backwards ? 0.0f : 1.0f};
             }
-            elapsed_ = duration_ <= 0.0 ? 0.0 : elapsed_ - duration_;
+            t.elapsed = duration_ <= 0.0 ? 0.0 : t.elapsed - duration_;
             if (duration_ <= 0.0) {
-                Apply(backwards ? 0.0f : 1.0f);
-                return;
+                return {StepEnd::Moved, backwards ? 0.0f : 1.0f};
             }
             continue;
         }
-        const float fraction = static_cast<float>(elapsed_ / duration_);
-        const bool backwards = loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 1;
-        Apply(backwards ? 1.0f - fraction : fraction);
-        return;
+        const float fraction = static_cast<float>(t.elapsed / duration_);
+        const bool backwards = loopType_ == LoopType::Yoyo && t.loopsDone % 2 == 1;
+        return {StepEnd::Moved, backwards ? 1.0f - fraction : fraction};
     }
+}
+
+void Tween::Advance(double deltaSeconds, long long steps) {
+    // Each step adds its own seconds, so a run of steps ends exactly where as many frames would;
+    // only the last one shows the value (nothing looks at it in between).
+    for (long long i = 0; i < steps; ++i) {
+        if (!IsPlaying() || IsKilled()) {
+            return;
+        }
+        Timing timing{delayLeft_, elapsed_, loopsDone_};
+        const StepResult result = StepTime(timing, deltaSeconds);
+        delayLeft_ = timing.delayLeft;
+        elapsed_ = timing.elapsed;
+        loopsDone_ = timing.loopsDone;
+        if (result.end == StepEnd::Delayed) {
+            continue;
+        }
+        if (!started_) {
+            if (getter_) {
+                start_ = getter_();
+            }
+            started_ = true;
+        }
+        if (result.end == StepEnd::Finished) {
+            Apply(result.fraction);
+            Finish();
+            return;
+        }
+        if (i == steps - 1) {
+            Apply(result.fraction);
+        }
+    }
+}
+
+long long Tween::StepsToFinish(double stepSeconds, long long limit) const {
+    if (!IsPlaying() || IsKilled() || loops_ < 0) {
+        return limit;
+    }
+    Timing timing{delayLeft_, elapsed_, loopsDone_};
+    for (long long steps = 1; steps < limit; ++steps) {
+        if (StepTime(timing, stepSeconds).end == StepEnd::Finished) {
+            return steps;
+        }
+    }
+    return limit;
 }
 
 void Tween::Apply(float fraction) {
@@ -215,12 +247,12 @@ std::shared_ptr<Tween> TweenRunner::To(int channels, Tween::Getter getter, Tween
         std::make_shared<Tween>(channels, std::move(getter), std::move(setter), target, duration));
 }
 
-void TweenRunner::Step(double deltaSeconds) {
+void TweenRunner::Step(double deltaSeconds, long long steps) {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
         std::shared_ptr<Tween> tween = tweens_[i];
         if (!tween->IsKilled()) {
-            tween->Advance(deltaSeconds);
+            tween->Advance(deltaSeconds, steps);
         }
     }
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tween) {
@@ -233,6 +265,16 @@ void TweenRunner::KillAll() {
         tween->Kill();
     }
     tweens_.clear();
+}
+
+long long TweenRunner::StepsToNextFinish(double stepSeconds, long long limit) const {
+    long long steps = limit;
+    for (const std::shared_ptr<Tween>& tween : tweens_) {
+        if (!tween->IsKilled()) {
+            steps = std::min(steps, tween->StepsToFinish(stepSeconds, steps));
+        }
+    }
+    return steps;
 }
 
 bool TweenRunner::AnyPlaying() const {

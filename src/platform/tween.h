@@ -62,10 +62,25 @@ class Tween {
     bool AutoKill() const { return autoKill_; }
     double Duration() const { return duration_; }
 
-    // Advances by one frame; called by the TweenRunner.
-    void Advance(double deltaSeconds);
+    // Advances by `steps` frames of `deltaSeconds` each; called by the TweenRunner.
+    void Advance(double deltaSeconds, long long steps = 1);
+    // How many more steps of `stepSeconds` until it finishes, `limit` at most (and for a tween
+    // that is paused or loops for ever).
+    long long StepsToFinish(double stepSeconds, long long limit) const;
 
   private:
+    struct Timing {
+        double delayLeft;
+        double elapsed;
+        int loopsDone;
+    };
+    enum class StepEnd { Delayed, Moved, Finished };
+    struct StepResult {
+        StepEnd end;
+        float fraction;  // the value to show, when not Delayed
+    };
+    // One step of the tween's time, shared by Advance and StepsToFinish so that both count alike.
+    StepResult StepTime(Timing& timing, double deltaSeconds) const;
     void Apply(float fraction);
     void Finish();
 
@@ -103,7 +118,10 @@ class TweenRunner {
     std::shared_ptr<Tween> To(int channels, Tween::Getter getter, Tween::Setter setter,
                               TweenValue target, double duration);
 
-    void Step(double deltaSeconds);
+    // One frame of `steps` steps of `deltaSeconds` each.
+    void Step(double deltaSeconds, long long steps = 1);
+    // Steps until the first tween finishes, `limit` at most.
+    long long StepsToNextFinish(double stepSeconds, long long limit) const;
     void KillAll();
     bool AnyPlaying() const;
     std::size_t Count() const { return tweens_.size(); }

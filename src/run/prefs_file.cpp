@@ -52,6 +52,9 @@ void PrefsFile::KeepUnreadableAside(const std::string& reason) {
 }
 
 void PrefsFile::Load() {
+    if (durability_ == Durability::InMemory) {
+        return;
+    }
     // A flush killed before its rename leaves its temporary file; the save itself is whole.
     safe_file::RemoveLeftoverTempFiles(path_);
 
@@ -107,6 +110,15 @@ void PrefsFile::Put(std::string_view key, PrefsValue value) {
 }
 
 void PrefsFile::PutText(std::string_view key, std::string_view value) {
+    // A save point writes every list again, mostly unchanged: no new copy of an equal text.
+    EnsureLoaded();
+    if (auto it = table_.find(key); it != table_.end()) {
+        if (auto* text = std::get_if<std::string>(&it->second)) {
+            text->assign(value);
+            isDirty_ = true;
+            return;
+        }
+    }
     Put(key, PrefsValue(std::in_place_type<std::string>, value));
 }
 void PrefsFile::PutInt(std::string_view key, std::int32_t value) {
@@ -216,7 +228,15 @@ std::filesystem::path PrefsFile::KeepCopyAside(std::string_view suffix) {
     return safe_file::CopyAside(path_, text, suffix);
 }
 
+bool PrefsFile::WriteText(const std::string& text) {
+    EnsureLoaded();
+    return WriteFileAtomically(text);
+}
+
 bool PrefsFile::WriteFileAtomically(const std::string& text) {
+    if (durability_ == Durability::InMemory) {
+        return true;
+    }
     if (mayNotWrite_) {
         log::Error("Save file " + path_.string() +
                    " not written: the unreadable file there could not be moved aside");

@@ -26,8 +26,9 @@ class PrefsFile {
     static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
     // Synced flushes survive a power loss; Unsynced ones only a killed program (for tests and
-    // benchmarks on throwaway folders).
-    enum class Durability { Synced, Unsynced };
+    // benchmarks on throwaway folders). InMemory reads and writes no file at all (the
+    // simulator's and the benchmarks' store, never the player's).
+    enum class Durability { Synced, Unsynced, InMemory };
 
     // Nothing is read until the first operation.
     explicit PrefsFile(std::filesystem::path folder, Durability durability = Durability::Synced);
@@ -65,6 +66,8 @@ class PrefsFile {
     bool Flush();
     // Empties the table and writes an empty file.
     bool Wipe();
+    // Replaces the file by this text (the table serialised at a save point), as Flush does.
+    bool WriteText(const std::string& text);
 
     // The table may differ from what was last written.
     bool IsDirty() const { return isDirty_; }

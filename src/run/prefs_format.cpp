@@ -274,25 +274,32 @@ std::string Serialise(const PrefsTable& table) {
     }
     out.reserve(estimate);
     bool first = true;
-    std::string valueText;
     for (const auto& [key, value] : table) {
         if (!first) {
             out += kEntrySeparator;
         }
         first = false;
-        AppendEscaped(out, key);
-        out += kFieldSeparator;
-        if (const auto* text = std::get_if<std::string>(&value)) {
-            AppendEscaped(out, *text);
-        } else {
-            valueText.clear();
-            AppendValueText(valueText, value);
-            AppendEscaped(out, valueText);
-        }
-        out += kFieldSeparator;
-        out += TagOfValue(value);
+        AppendEntry(out, key, value);
     }
     return out;
+}
+
+void AppendEntry(std::string& out, std::string_view key, const PrefsValue& value) {
+    AppendEscaped(out, key);
+    out += kFieldSeparator;
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        AppendEscaped(out, *text);
+    } else {
+        std::string valueText;
+        AppendValueText(valueText, value);
+        AppendEscaped(out, valueText);
+    }
+    out += kFieldSeparator;
+    out += TagOfValue(value);
+}
+
+std::string_view EntrySeparator() {
+    return kEntrySeparator;
 }
 
 PrefsTable Parse(std::string_view text, ParseReport* report) {

@@ -34,6 +34,10 @@ namespace prefs_format {
 
 // The whole file's text for a table, in one pass into one growing text.
 std::string Serialise(const PrefsTable& table);
+// One entry's text (escaped key, value text and tag), as Serialise writes it.
+void AppendEntry(std::string& out, std::string_view key, const PrefsValue& value);
+// What Serialise writes between two entries.
+std::string_view EntrySeparator();
 
 // What a parse met besides the entries it kept.
 struct ParseReport {

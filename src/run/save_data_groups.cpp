@@ -115,6 +115,11 @@ std::string_view SDM::PlaceTypeName(PlaceType type) {
                                                  : kPlaceTypeNames[0];
 }
 
+SDM::ListMemos* SDM::Memos() {
+    SaveDataManager* save = Inst();
+    return save != nullptr ? &save->listMemos_ : nullptr;
+}
+
 // --- The whole game ---
 
 void SDM::Save() {
@@ -136,7 +141,8 @@ void SDM::Save() {
     SaveKnightStatus();
     SaveGameOver();
     SaveOther();
-    Flush();
+    // Written at the frame's end with the state of this moment; a frame's saves cost one write.
+    FlushAtSavePoint();
 }
 
 void SDM::Load() {
@@ -185,11 +191,24 @@ void SDM::SaveItem() {
                      save_codec::EncodeIntList(game->valuableItem.inventoryList()));
         SetKeyString(SaveKey::ItemListMaterial01, EncodeCounts(game->materialItem01));
         SetKeyString(SaveKey::ItemListMaterial02, EncodeCounts(game->materialItem02));
-        std::vector<EquipEntry> carried;
-        for (int i = 0; i < game->GetEquipItemCount(); ++i) {
-            carried.push_back(EntryOf(*game->GetEquipItem(i)));
+        auto encodeCarried = [game] {
+            std::vector<EquipEntry> carried;
+            for (int i = 0; i < game->GetEquipItemCount(); ++i) {
+                carried.push_back(EntryOf(*game->GetEquipItem(i)));
+            }
+            return save_codec::EncodeEquipList(carried);
+        };
+        if (ListMemos* memos = Memos()) {
+            memos->numbers.clear();
+            for (int i = 0; i < game->GetEquipItemCount(); ++i) {
+                const EquipEntry entry = EntryOf(*game->GetEquipItem(i));
+                memos->numbers.insert(memos->numbers.end(), {entry.id, entry.power});
+            }
+            SetKeyString(SaveKey::EquipList,
+                         memos->carried.Text(std::span<const int>(memos->numbers), encodeCarried));
+        } else {
+            SetKeyString(SaveKey::EquipList, encodeCarried());
         }
-        SetKeyString(SaveKey::EquipList, save_codec::EncodeEquipList(carried));
         if (const PlayerUnit* player = Player()) {
             save_codec::WornEquipment worn;
             for (int i = 0; i < EquipSlot::kSlotCount; ++i) {
@@ -537,20 +556,49 @@ void SDM::SaveStorage() {
     if (storage == nullptr) {
         return;
     }
-    std::vector<EquipEntry> items;
-    for (const auto& piece : storage->storageItemList) {
-        items.push_back(EntryOf(*piece));
-    }
-    SetKeyString(SaveKey::StorageEquipList, save_codec::EncodeEquipList(items));
-    std::vector<save_codec::Relic> relics;
-    for (int i = 0; i < storage->GetCountDeadChara(); ++i) {
-        save_codec::Relic relic{storage->GetDeadCharacterId(i), {}};
-        for (int j = 0; j < storage->GetCountDeadItem(i); ++j) {
-            relic.equipment.push_back(EntryOf(*storage->GetDeadItem(i, j)));
+    auto encodeItems = [storage] {
+        std::vector<EquipEntry> items;
+        for (const auto& piece : storage->storageItemList) {
+            items.push_back(EntryOf(*piece));
         }
-        relics.push_back(std::move(relic));
+        return save_codec::EncodeEquipList(items);
+    };
+    auto encodeRelics = [storage] {
+        std::vector<save_codec::Relic> relics;
+        for (int i = 0; i < storage->GetCountDeadChara(); ++i) {
+            save_codec::Relic relic{storage->GetDeadCharacterId(i), {}};
+            for (int j = 0; j < storage->GetCountDeadItem(i); ++j) {
+                relic.equipment.push_back(EntryOf(*storage->GetDeadItem(i, j)));
+            }
+            relics.push_back(std::move(relic));
+        }
+        return save_codec::EncodeRelicList(relics);
+    };
+    ListMemos* memos = Memos();
+    if (memos == nullptr) {
+        SetKeyString(SaveKey::StorageEquipList, encodeItems());
+        SetKeyString(SaveKey::StorageDeadChrEquipList, encodeRelics());
+    } else {
+        std::vector<int>& numbers = memos->numbers;
+        numbers.clear();
+        for (const auto& piece : storage->storageItemList) {
+            const EquipEntry entry = EntryOf(*piece);
+            numbers.insert(numbers.end(), {entry.id, entry.power});
+        }
+        SetKeyString(SaveKey::StorageEquipList,
+                     memos->storage.Text(std::span<const int>(numbers), encodeItems));
+        numbers.clear();
+        for (int i = 0; i < storage->GetCountDeadChara(); ++i) {
+            numbers.insert(numbers.end(),
+                           {storage->GetDeadCharacterId(i), storage->GetCountDeadItem(i)});
+            for (int j = 0; j < storage->GetCountDeadItem(i); ++j) {
+                const EquipEntry entry = EntryOf(*storage->GetDeadItem(i, j));
+                numbers.insert(numbers.end(), {entry.id, entry.power});
+            }
+        }
+        SetKeyString(SaveKey::StorageDeadChrEquipList,
+                     memos->relics.Text(std::span<const int>(numbers), encodeRelics));
     }
-    SetKeyString(SaveKey::StorageDeadChrEquipList, save_codec::EncodeRelicList(relics));
     SetKeyValue(SaveKey::StorageExpandLevel, storage->expandLevel);
 }
 
@@ -585,8 +633,11 @@ void SDM::LoadStorage() {
 
 void SDM::SaveMonsterCollection() {
     if (const MonsterCollection* book = MonsterCollection::Inst()) {
+        const std::span<const int> ids(book->registeredMonsterList);
+        auto encode = [ids] { return save_codec::EncodeIntList(ids); };
+        ListMemos* memos = Memos();
         SetKeyString(SaveKey::MonsterCollectionList,
-                     save_codec::EncodeIntList(book->registeredMonsterList));
+                     memos != nullptr ? memos->monsters.Text(ids, encode) : encode());
     }
 }
 
@@ -749,6 +800,9 @@ bool SDM::IsHaveTestVersionData() {
 
 void SDM::ResetTestVersionData() {
     save_rules::ResetTestVersionData(SaveStore());
+    // The rule flushed the file behind the save store's back; this replaces a save point still
+    // waiting for the frame's end (it would bring back what the reset removed).
+    FlushSaveStoreNow();
 }
 
 }  // namespace bs

@@ -46,7 +46,7 @@ void SaveDataManager::SetIntListData(std::string_view listString, std::vector<in
 }
 
 bool SaveDataManager::Flush() {
-    return SaveStore().Flush();
+    return FlushSaveStoreNow();
 }
 
 void SaveDataManager::SaveGemAndFlush(int currentGem) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "run/save_key.h"
+#include "run/save_list_memo.h"
 #include "run/singleton.h"
 #include "shell/clip.h"
 #include "shell/language.h"
@@ -154,6 +155,20 @@ class SaveDataManager : public Singleton<SaveDataManager> {
     // only the gems and the ad removal.
     static bool IsHaveTestVersionData();
     static void ResetTestVersionData();
+
+  private:
+    // The long lists' texts at the last save point, each with the numbers it encodes.
+    struct ListMemos {
+        ListTextMemo<int> carried;
+        ListTextMemo<int> storage;
+        ListTextMemo<int> relics;
+        ListTextMemo<int> monsters;
+        std::vector<int> numbers;  // the list being compared, reused
+    };
+    // This scene's memos; none without a SaveDataManager (a group saved from a test).
+    static ListMemos* Memos();
+
+    ListMemos listMemos_;
 };
 
 }  // namespace bs

@@ -3,21 +3,89 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "run/save_text_cache.h"
+
 namespace bs {
 namespace {
 
-std::unique_ptr<PrefsFile>& Store() {
-    static std::unique_ptr<PrefsFile> store;
+// The open store and what its save points left for the end of the frame.
+struct OpenStore {
+    OpenStore(const std::filesystem::path& folder, PrefsFile::Durability durability,
+              SaveMedium saveMedium)
+        : prefs(folder,
+                saveMedium == SaveMedium::Memory ? PrefsFile::Durability::InMemory : durability),
+          medium(saveMedium) {}
+
+    PrefsFile prefs;
+    SaveMedium medium;
+    SaveTextCache cache;
+    std::string saved;    // the text of the last save point
+    std::string written;  // the text the file holds, when writtenKnown
+    bool writtenKnown = false;
+    bool pending = false;      // `saved` waits for the end of the frame
+    bool writeQueued = false;  // the engine will call WritePending at the frame's end
+    SaveStoreCounts counts;
+};
+
+std::unique_ptr<OpenStore>& Store() {
+    static std::unique_ptr<OpenStore> store;
     return store;
+}
+
+OpenStore& Open() {
+    if (!Store()) {
+        throw std::logic_error("the save store is used before it was opened");
+    }
+    return *Store();
+}
+
+bool Write(OpenStore& store) {
+    store.pending = false;
+    if (store.medium == SaveMedium::Memory) {
+        return true;
+    }
+    if (store.writtenKnown && store.written == store.saved) {
+        return true;
+    }
+    ++store.counts.fileWrites;
+    if (!store.prefs.WriteText(store.saved)) {
+        store.writtenKnown = false;
+        return false;
+    }
+    store.written = store.saved;
+    store.writtenKnown = true;
+    return true;
+}
+
+void Serialise(OpenStore& store) {
+    ++store.counts.savePoints;
+    store.saved = store.cache.Serialise(store.prefs.Table());
+}
+
+void WritePending() {
+    if (!Store()) {
+        return;
+    }
+    OpenStore& store = *Store();
+    store.writeQueued = false;
+    if (store.pending) {
+        Write(store);
+    }
 }
 
 }  // namespace
 
-void OpenSaveStore(const std::filesystem::path& dataFolder, PrefsFile::Durability durability) {
-    Store() = std::make_unique<PrefsFile>(dataFolder, durability);
+void OpenSaveStore(const std::filesystem::path& dataFolder, PrefsFile::Durability durability,
+                   SaveMedium medium) {
+    Store() = std::make_unique<OpenStore>(dataFolder, durability, medium);
 }
 
 void CloseSaveStore() {
+    if (Store() && Store()->pending) {
+        Write(*Store());
+    }
     Store().reset();
 }
 
@@ -26,10 +94,43 @@ bool IsSaveStoreOpen() {
 }
 
 PrefsFile& SaveStore() {
-    if (!Store()) {
-        throw std::logic_error("the save store is used before it was opened");
+    return Open().prefs;
+}
+
+void FlushAtSavePoint() {
+    OpenStore& store = Open();
+    store.prefs.Table();
+    if (!store.prefs.IsDirty()) {
+        return;  // as PrefsFile::Flush: a store never changed writes no file
     }
-    return *Store();
+    Serialise(store);
+    store.pending = true;
+    if (store.writeQueued) {
+        return;
+    }
+    if (Engine::HasCurrent() && Engine::Current().AtEndOfFrame(WritePending)) {
+        store.writeQueued = true;
+        return;
+    }
+    Write(store);
+}
+
+bool FlushSaveStoreNow() {
+    OpenStore& store = Open();
+    store.prefs.Table();  // loads the file before the dirty check, as Flush does
+    if (!store.prefs.IsDirty()) {
+        return true;
+    }
+    Serialise(store);
+    return Write(store);
+}
+
+SaveStoreCounts SaveStoreCounters() {
+    return Open().counts;
+}
+
+const std::string& LastSavedText() {
+    return Open().saved;
 }
 
 }  // namespace bs

@@ -29,6 +29,7 @@ class HeadlessBackend final : public Backend {
     bool SaveScreenshot(const std::vector<ui::Element*>& canvases, Resources& resources,
                         const std::filesystem::path& file) override;
     bool IsHeadless() const override { return true; }
+    bool HasPendingInput() const override { return !pending_.empty(); }
 
     // Queues input as if it came from a window.
     void Inject(const InputEvent& event) { pending_.push_back(event); }

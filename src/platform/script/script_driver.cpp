@@ -14,26 +14,48 @@
 namespace bs {
 
 ScriptDriver::ScriptDriver(Engine& engine, std::ostream& out, std::ostream& err)
-    : engine_(engine), out_(out), err_(err) {}
+    : engine_(engine),
+      out_(out),
+      err_(err),
+      clock_(dynamic_cast<VirtualClock*>(&engine.GetClock())) {}
 
 void ScriptDriver::Warn(const std::string& message) {
     err_ << "warning: " << message << '\n';
     err_.flush();
 }
 
+long long ScriptDriver::FramesOf(double seconds) {
+    return static_cast<long long>(std::ceil(seconds / VirtualClock::kFrameSeconds - 1e-6));
+}
+
+long long ScriptDriver::NextFrame(long long limit) {
+    long long steps = 1;
+    if (jumping_ && clock_ != nullptr && limit > 1) {
+        // One more than the limit tells "nothing due before it" from "due at it".
+        steps = engine_.StepsToNextEvent(limit + 1);
+        if (steps > limit) {
+            steps = stopWhenQuiet_ ? 1 : limit;
+        }
+        clock_->JumpNextTick(steps);
+    }
+    engine_.Frame();
+    return steps;
+}
+
 void ScriptDriver::WaitSeconds(double seconds) {
-    const auto frames =
-        static_cast<long long>(std::ceil(seconds / VirtualClock::kFrameSeconds - 1e-6));
-    for (long long i = 0; i < frames && !engine_.QuitRequested(); ++i) {
-        engine_.Frame();
+    stopWhenQuiet_ = false;
+    const long long frames = FramesOf(seconds);
+    for (long long done = 0; done < frames && !engine_.QuitRequested();) {
+        done += NextFrame(frames - done);
     }
 }
 
 bool ScriptDriver::Idle(double seconds) {
-    const auto limit =
-        static_cast<long long>(std::ceil(seconds / VirtualClock::kFrameSeconds - 1e-6));
-    for (long long i = 0; i < std::max(limit, 1LL) && !engine_.QuitRequested(); ++i) {
-        engine_.Frame();
+    // Nothing due means the next frame is the quiet one, as frame by frame.
+    stopWhenQuiet_ = true;
+    const long long limit = std::max(FramesOf(seconds), 1LL);
+    for (long long done = 0; done < limit && !engine_.QuitRequested();) {
+        done += NextFrame(limit - done);
         if (engine_.IsQuiet()) {
             return true;
         }

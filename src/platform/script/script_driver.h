@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/script/script.h"
 
@@ -28,6 +29,10 @@ class ScriptDriver {
     // next waits for input. Returns the exit status.
     int RunInteractive(std::istream& in);
 
+    // Whether a frame may cover many steps of the virtual clock at once, up to the next thing due
+    // (on by default; every outcome is the same frame by frame). Only on a virtual clock.
+    void SetClockJumping(bool jumping) { jumping_ = jumping; }
+
     // Steps frames for `seconds` of virtual time.
     void WaitSeconds(double seconds);
     // Steps until the game is quiet after a frame, at most `seconds`; false when it never was.
@@ -36,6 +41,9 @@ class ScriptDriver {
     const std::string& LastDump() const { return lastDump_; }
 
   private:
+    static long long FramesOf(double seconds);
+    // One frame of at most `limit` steps; the steps it covered.
+    long long NextFrame(long long limit);
     bool PressElement(const std::string& id);
     void Warn(const std::string& message);
 
@@ -45,6 +53,9 @@ class ScriptDriver {
     std::string lastDump_;
     bool dumped_ = false;
     bool autoIdle_ = true;
+    VirtualClock* clock_;  // null on a real clock: no jumping
+    bool jumping_ = true;
+    bool stopWhenQuiet_ = false;
 };
 
 }  // namespace bs

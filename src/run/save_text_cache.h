@@ -1,0 +1,29 @@
+#pragma once
+// The save file's text, kept between save points so that a save re-encodes only the entries that
+// changed since the previous one (a save point comes with every command; most of the table stays
+// as it was).
+
+#include <string>
+#include <vector>
+
+#include "run/prefs_format.h"
+
+namespace bs {
+
+class SaveTextCache {
+  public:
+    // The same text as prefs_format::Serialise(table); valid until the next call.
+    const std::string& Serialise(const PrefsTable& table);
+
+  private:
+    struct Entry {
+        std::string key;
+        PrefsValue value;
+        std::string text;  // the entry as the file writes it
+    };
+
+    std::vector<Entry> entries_;  // in the table's order
+    std::string text_;
+};
+
+}  // namespace bs

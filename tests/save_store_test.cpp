@@ -1,0 +1,160 @@
+// The save store's save points: written once at the end of a frame with the state of the last
+// one, at once outside a frame, never over a later immediate flush, not at all when unchanged,
+// and never to disk in memory.
+
+#include "run/save_store.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "platform/behaviour.h"
+#include "platform/scene.h"
+#include "run/prefs_format.h"
+#include "run/save_text_cache.h"
+#include "support/headless_world.h"
+
+namespace bs {
+namespace {
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs its step in the Update of the next frame, once.
+class OneFrameAction : public Behaviour {
+  public:
+    std::function<void()> action;
+
+  protected:
+    void Update(double) override {
+        if (action) {
+            std::exchange(action, nullptr)();
+        }
+    }
+};
+
+class SaveStoreTest : public ::testing::Test {
+  protected:
+    SaveStoreTest() {
+        world_.LoadNow("Main", [this](Scene& scene) { action_ = &scene.Create<OneFrameAction>(); });
+        world_.Frames(1);
+    }
+    std::filesystem::path File() const { return world_.dataFolder() / PrefsFile::kFileName; }
+    PrefsTable FileTable() const { return prefs_format::Parse(FileText(File())); }
+    void InNextFrame(std::function<void()> action) {
+        action_->action = std::move(action);
+        world_.Frames(1);
+    }
+    long long Writes() const { return SaveStoreCounters().fileWrites; }
+
+    test::HeadlessWorld world_;
+    OneFrameAction* action_ = nullptr;
+};
+
+TEST_F(SaveStoreTest, TheSavePointsOfAFrameAreOneWriteOfTheLastOnesState) {
+    const long long before = Writes();
+    bool writtenDuringTheFrame = true;
+    InNextFrame([&] {
+        SaveStore().PutInt("Floor", 1);
+        FlushAtSavePoint();
+        SaveStore().PutInt("Floor", 2);
+        FlushAtSavePoint();
+        writtenDuringTheFrame = std::filesystem::exists(File());
+        // Kept in memory until the next save point, as a value written without a flush is.
+        SaveStore().PutInt("Treasure", 5);
+    });
+    EXPECT_FALSE(writtenDuringTheFrame);
+    EXPECT_EQ(Writes() - before, 1);
+    const PrefsTable table = FileTable();
+    EXPECT_EQ(std::get<std::int32_t>(table.at("Floor")), 2);
+    EXPECT_FALSE(table.contains("Treasure"));
+}
+
+TEST_F(SaveStoreTest, ASavePointOutsideAFrameWritesAtOnce) {
+    SaveStore().PutInt("Floor", 3);
+    FlushAtSavePoint();
+    EXPECT_EQ(std::get<std::int32_t>(FileTable().at("Floor")), 3);
+}
+
+TEST_F(SaveStoreTest, AnImmediateFlushIsNotUndoneByAnEarlierSavePointOfItsFrame) {
+    InNextFrame([] {
+        SaveStore().PutInt("Gems", 100);
+        FlushAtSavePoint();
+        SaveStore().PutInt("Gems", 300);  // a purchase, written and flushed at once
+        EXPECT_TRUE(FlushSaveStoreNow());
+    });
+    EXPECT_EQ(std::get<std::int32_t>(FileTable().at("Gems")), 300);
+}
+
+TEST_F(SaveStoreTest, AnUnchangedSavePointWritesNoFile) {
+    SaveStore().PutInt("Floor", 4);
+    FlushAtSavePoint();
+    const long long before = Writes();
+    const long long savePoints = SaveStoreCounters().savePoints;
+    SaveStore().PutInt("Floor", 4);
+    FlushAtSavePoint();
+    EXPECT_EQ(Writes(), before);
+    EXPECT_EQ(SaveStoreCounters().savePoints, savePoints + 1);
+    SaveStore().PutInt("Floor", 5);
+    FlushAtSavePoint();
+    EXPECT_EQ(Writes(), before + 1);
+}
+
+TEST(SaveStoreMemoryTest, SavePointsAreSerialisedButNoFileIsReadOrWritten) {
+    const std::filesystem::path folder = test::MakeTempFolder("bloodspire-memory-save");
+    {
+        PrefsFile earlier(folder);
+        earlier.PutInt("Floor", 9);
+        ASSERT_TRUE(earlier.Flush());
+    }
+    const std::string before = FileText(folder / PrefsFile::kFileName);
+    OpenSaveStore(folder, PrefsFile::Durability::Synced, SaveMedium::Memory);
+    EXPECT_FALSE(SaveStore().HasEntry("Floor"));  // a memory store starts from no save
+    SaveStore().PutInt("Floor", 2);
+    FlushAtSavePoint();
+    EXPECT_TRUE(FlushSaveStoreNow());
+    EXPECT_EQ(LastSavedText(), prefs_format::Serialise(SaveStore().Table()));
+    EXPECT_EQ(SaveStoreCounters().savePoints, 2);
+    EXPECT_EQ(SaveStoreCounters().fileWrites, 0);
+    CloseSaveStore();
+    EXPECT_EQ(FileText(folder / PrefsFile::kFileName), before);
+    std::filesystem::remove_all(folder);
+}
+
+// The kept text follows every change of the table as a whole serialisation would.
+TEST(SaveTextCacheTest, WritesWhatSerialiseWritesThroughEveryKindOfChange) {
+    SaveTextCache cache;
+    PrefsTable table;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"empty", [] {}},
+        {"first keys",
+         [&] {
+             table = {{"B", 1}, {"D", std::string("x:y;z")}, {"F", 1.5f}};
+         }},
+        {"a value changes", [&] { table["B"] = 2; }},
+        {"a value changes kind", [&] { table["B"] = true; }},
+        {"a key comes in the middle", [&] { table["C"] = std::int64_t{7}; }},
+        {"a key comes first", [&] { table["A"] = std::string("\\;"); }},
+        {"a key goes", [&] { table.erase("C"); }},
+        {"zero becomes minus zero", [&] { table["F"] = 0.0f; }},
+        {"", [&] { table["F"] = -0.0f; }},
+        {"an unknown kind",
+         [&] {
+             table["G"] = PrefsUnknown{"v", "colour"};
+         }},
+        {"all go", [&] { table.clear(); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        EXPECT_EQ(cache.Serialise(table), prefs_format::Serialise(table)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace bs
