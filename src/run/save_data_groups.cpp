@@ -799,10 +799,11 @@ bool SDM::IsHaveTestVersionData() {
 }
 
 void SDM::ResetTestVersionData() {
-    save_rules::ResetTestVersionData(SaveStore());
-    // The rule flushed the file behind the save store's back; this replaces a save point still
+    // The rule flushes the file behind the save store's back; this replaces a save point still
     // waiting for the frame's end (it would bring back what the reset removed).
-    FlushSaveStoreNow();
+    if (save_rules::ResetTestVersionData(SaveStore())) {
+        FlushSaveStoreNow();
+    }
 }
 
 }  // namespace bs
