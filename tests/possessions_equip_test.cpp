@@ -10,6 +10,7 @@
 #include "character/equip_action.h"
 #include "character/equip_slot.h"
 #include "character/status.h"
+#include "character/wear_best.h"
 #include "data/master_data.h"
 #include "run/game_manager.h"
 
@@ -427,6 +428,55 @@ TEST(PossessionsEquipAction, AnActionPastTheTableGivesNoRow) {
     EXPECT_EQ(action.slot02, 40);
     ASSERT_NE(action.action01, nullptr);
     EXPECT_EQ(action.action02, nullptr);
+}
+
+TEST(PossessionsWearBest, FillsEmptySlotsWithTheStrongestFittingPiece) {
+    struct Case {
+        const char* name;
+        std::vector<int> worn;
+        std::vector<int> carried;
+        Possessions after;
+    };
+    const Case cases[] = {
+        {"sword and shield together beat the two-handed axe",
+         {},
+         {101, 202, 301},
+         {{202, 301, 0, 0, 0, 0, 0, 0}, {101}}},
+        {"the axe beats a weaker pair",
+         {},
+         {201, 301, 101},
+         {{101, 0, 0, 0, 0, 0, 0, 0}, {201, 301}}},
+        {"the stronger of two swords", {}, {201, 202}, {{202, 0, 0, 0, 0, 0, 0, 0}, {201}}},
+        {"worn pieces stay on; only empty slots are filled",
+         {201},
+         {202, 301, 401},
+         {{201, 301, 401, 0, 0, 0, 0, 0}, {202}}},
+        {"beside a worn shield only a one-handed weapon is taken",
+         {0, 301},
+         {101, 201},
+         {{201, 301, 0, 0, 0, 0, 0, 0}, {101}}},
+        {"no shield beside a worn two-handed weapon",
+         {101},
+         {301},
+         {{101, 0, 0, 0, 0, 0, 0, 0}, {301}}},
+        {"every armour slot, the stronger body armour",
+         {},
+         {402, 401, 501, 601, 701, 801, 901},
+         {{0, 0, 401, 501, 601, 701, 801, 901}, {402}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EquipSlot slot;
+        GameManager game;
+        Dress(slot, game, c.worn, c.carried);
+        const int before = game.GetEquipItemCount();
+        const bool couldWearMore = CanWearMore(slot, game);
+        const int putOn = WearBest(slot, game, 30);
+        EXPECT_EQ(Snapshot(slot, game), c.after);
+        EXPECT_EQ(putOn, before - game.GetEquipItemCount());
+        EXPECT_EQ(couldWearMore, putOn > 0);
+        EXPECT_FALSE(CanWearMore(slot, game));
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST(TradersFlow, MerchantSellsForBloodAndSaysGoodbyeByWhatWasBought) {
     w.Command(0);
     ASSERT_TRUE(w.items().IsShopOpen());
     EXPECT_EQ(w.canvas().FindAs<ui::Text>("shop.item.0.price.text")->GetText(), "100");
+    EXPECT_EQ(w.canvas().FindAs<ui::Image>("shop.item.0.price.icon")->picture, "Images/UI/Blood");
     w.Press("shop.item.0");
     w.ClearSaid();
     w.Press("shop.items.buy");
@@ -92,10 +93,18 @@ TEST(TradersFlow, PeddlerBloodUpToTheCapAndInputHeldAfterwards) {
     w.Settle(30);
     EXPECT_FALSE(w.game().isMenuButtonNotActable);
 
-    // Exactly to the cap is allowed and saved; past it is refused before any gem is taken.
+    // Exactly to the cap is allowed and saved, once the question is answered yes; past it is
+    // refused before any gem is taken or any question asked.
     w.game().currentGem = 100;
     w.game().currentBlood = 9999999 - 1000;
     w.Press("peddle.blood.0");
+    ASSERT_TRUE(w.Shown("dialog.window"));
+    EXPECT_EQ(w.game().currentGem, 100);
+    w.Press("dialog.no");
+    EXPECT_EQ(w.game().currentGem, 100);
+    EXPECT_EQ(w.game().currentBlood, 9999999 - 1000);
+    w.Press("peddle.blood.0");
+    w.Press("dialog.yes");
     EXPECT_EQ(w.game().currentBlood, 9999999);
     EXPECT_EQ(w.game().currentGem, 90);
     EXPECT_EQ(SaveDataManager::GetKeyValue(SaveKey::CurrentGem, -1), 90);
@@ -105,6 +114,7 @@ TEST(TradersFlow, PeddlerBloodUpToTheCapAndInputHeldAfterwards) {
     EXPECT_EQ(w.game().currentGem, 90);
     EXPECT_EQ(w.game().currentBlood, 9999999);
     EXPECT_TRUE(Has(w.Said(), "ERROR_ENOUGH_BLOOD"));
+    EXPECT_FALSE(w.Shown("dialog.window"));
     EXPECT_FALSE(w.game().isMenuButtonNotActable);
     // An offer the panel does not have changes nothing.
     w.peddle().BuyBlood(4);
@@ -124,6 +134,7 @@ TEST(TradersFlow, PeddlerGemPurchasesSaveWhetherMadeOrRefused) {
     EXPECT_TRUE(w.peddle().IsPeddle());
     EXPECT_EQ(w.canvas().FindAs<ui::Text>("shop.item.0.price.text")->GetText(), "12");
     EXPECT_EQ(w.canvas().FindAs<ui::Text>("shop.item.1.price.text")->GetText(), "6");
+    EXPECT_EQ(w.canvas().FindAs<ui::Image>("shop.item.0.price.icon")->picture, "Images/UI/Gem");
 
     w.game().currentGem = 11;
     w.Press("shop.item.0");
@@ -132,12 +143,18 @@ TEST(TradersFlow, PeddlerGemPurchasesSaveWhetherMadeOrRefused) {
     EXPECT_EQ(w.game().currentGem, 11);
     EXPECT_TRUE(w.Carried().empty());
     EXPECT_TRUE(Has(w.Said(), "MARCHANT_STONE_LACK"));
+    EXPECT_FALSE(w.Shown("dialog.window"));  // short of gems: refused without a question
     EXPECT_EQ(SaveDataManager::GetKeyValue(SaveKey::CurrentGem, -1), 11);
 
-    // The advert discount lowers the gem price too: 12 x 0.7 = 8.
+    // The advert discount lowers the gem price too: 12 x 0.7 = 8. Nothing is spent before the
+    // question is answered yes.
     w.items().isDiscount = true;
     w.Press("shop.item.0");
     w.Press("shop.equipment.buy");
+    ASSERT_TRUE(w.Shown("dialog.window"));
+    EXPECT_EQ(w.game().currentGem, 11);
+    EXPECT_TRUE(w.Carried().empty());
+    w.Press("dialog.yes");
     EXPECT_EQ(w.game().currentGem, 3);
     EXPECT_EQ(w.Carried(), std::vector<int>{1040});
     EXPECT_TRUE(Has(w.Said(), "MARCHANT_THANKS"));
@@ -151,6 +168,12 @@ TEST(TradersFlow, PeddlerGemPurchasesSaveWhetherMadeOrRefused) {
     w.Command(3);
     w.Press("shop.item.0");
     w.Press("shop.items.buy");
+    w.Press("dialog.no");
+    EXPECT_EQ(w.game().currentGem, 20);
+    EXPECT_EQ(w.game().valuableItem.GetCount(28), 0);
+    w.Press("shop.item.0");
+    w.Press("shop.items.buy");
+    w.Press("dialog.yes");
     EXPECT_EQ(w.game().currentGem, 10);
     EXPECT_EQ(w.game().valuableItem.GetCount(28), 1);
     w.Press("shop.items.leave");
@@ -177,9 +200,13 @@ TEST(TradersFlow, WorkshopRaisesAPieceToFiveAndRefusesItPastThat) {
     EXPECT_EQ(w.canvas().FindAs<ui::Button>("menu.equip.dispose")->Label().GetText(),
               "SELECT_QUIT");
     EXPECT_EQ(w.canvas().FindAs<ui::Text>("menu.equip.0.price.text")->GetText(), "5");
+    EXPECT_EQ(w.canvas().FindAs<ui::Image>("menu.equip.0.price.icon")->picture, "Images/UI/Gem");
 
     w.Press("menu.equip.0");
     w.Press("menu.equip.main");
+    ASSERT_TRUE(w.Shown("dialog.window"));  // asked before a gem is spent
+    EXPECT_EQ(w.game().currentGem, 100);
+    w.Press("dialog.yes");
     // The gems go before the hammering, the level after it.
     EXPECT_EQ(w.game().currentGem, 95);
     EXPECT_EQ(w.game().GetEquipItem(0)->PowerUpLevel(), 4);
@@ -254,6 +281,7 @@ TEST(TradersFlow, WornPieceRaisedChangesTheAttack) {
     w.Command(0);
     w.Press("menu.equip.slot.0");
     w.Press("menu.equip.main");
+    w.Press("dialog.yes");
     w.Settle(3);
     EXPECT_EQ(w.player().equipSlot.GetEquipItem(EquipSlot::Type::RightHand)->PowerUpLevel(), 1);
     w.player().StatusCalc();

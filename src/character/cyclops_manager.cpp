@@ -1,6 +1,7 @@
 #include "character/cyclops_manager.h"
 
 #include "battle/battle_manager.h"
+#include "battle/battle_text.h"
 #include "character/equip_preview.h"
 #include "character/item_button.h"
 #include "character/item_manager.h"
@@ -176,6 +177,28 @@ void CyclopsManager::OnClickSelectEquip(ItemButton* button) {
         PlaySE(Clip::AudioClipAttackMiss);
         log::Info("これ以上強化できない");
         lastOutcome_ = "refused: level 5";
+        return;
+    }
+    DialogManager* dialogs = DialogManager::Inst();
+    const int price = GetPrice(*piece);
+    if (dialogs != nullptr && game->currentGem >= price) {
+        const LanguageManager* language = LanguageManager::Inst();
+        std::string question = Text(StringKey::POWERUP_CONFIRM);
+        question = language != nullptr
+                       ? language->FillName(question, "Item", language->GetEquipNameForms(*piece))
+                       : LanguageManager::FillShownName(question, "Item", piece->EquipNameEn);
+        question = BattleText::Replace(question, "{stone}", std::to_string(price));
+        dialogs->ShowDialogYesNo(
+            question, [this, button] { PowerUp(button); }, [] {});
+        return;
+    }
+    PowerUp(button);
+}
+
+void CyclopsManager::PowerUp(ItemButton* button) {
+    GameManager* game = GameManager::Inst();
+    Entity_EquipList::Param* piece = button != nullptr ? PieceOf(*button) : nullptr;
+    if (game == nullptr || piece == nullptr || hammering_ || !IsEnablePowerUp(piece)) {
         return;
     }
     if (game->ReduceGem(GetPrice(*piece))) {

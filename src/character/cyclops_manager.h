@@ -42,6 +42,8 @@ class CyclopsManager : public Singleton<CyclopsManager>, public StateReporter {
 
     // The menu's equip button on the selected worn slot or carried piece.
     void OnClickSelectEquip(ItemButton* button);
+    // Spends the gems and hammers (asked first by OnClickSelectEquip when the gems suffice).
+    void PowerUp(ItemButton* button);
     Routine ExecutePowerUp(ItemButton* button);
 
     bool IsCyclops() const { return isCyclops_; }

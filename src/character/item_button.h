@@ -14,6 +14,8 @@ namespace bs {
 class ItemButton {
   public:
     enum class Kind { Item, Equip, EquipSlot, Shop };
+    // What a price is paid in; its icon stands beside the figure.
+    enum class Currency { Blood, Gem };
 
     // Builds the hidden button under `parent` with id `elementId`.
     ItemButton(ui::Element& parent, const std::string& elementId, Rect rect, Kind kind, int id);
@@ -23,8 +25,9 @@ class ItemButton {
     // Shows a picture and a name (hidden when `picture` is empty and `isEquipSlot` is false).
     void Show(const std::string& picture, const std::string& name);
     void Hide();
-    // A price under the picture; an empty text hides it.
-    void SetPrice(const std::string& text, Color color);
+    // A price with its currency's icon in the button's top-right corner (the picture moves
+    // aside, a row's name narrows to make room); an empty text hides it.
+    void SetPrice(const std::string& text, Color color, Currency currency = Currency::Blood);
     void SetCursor(bool shown);
     bool IsShown() const { return button->active; }
 
@@ -42,6 +45,11 @@ class ItemButton {
     std::shared_ptr<ui::Panel> cursorObject;
     std::shared_ptr<ui::Panel> priceObject;
     std::shared_ptr<ui::Text> priceText;
+    std::shared_ptr<ui::Image> priceIcon;
+
+  private:
+    // Where the picture and the name lie with and without a price shown.
+    Rect imageRect_, imageRectPriced_, labelRect_, labelRectPriced_;
 };
 
 }  // namespace bs

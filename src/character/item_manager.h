@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "character/confirm_ui.h"
+#include "character/item_button.h"
 #include "data/entity_equip_list.h"
 #include "data/entity_item_data.h"
 #include "platform/state_report.h"
@@ -97,6 +98,9 @@ class ItemManager : public Singleton<ItemManager>, public StateReporter {
     static int SellPrice(const Entity_EquipList::Param& piece);
     Color GetPriceColor() const;
     bool isPayByGem() const;
+    ItemButton::Currency PriceCurrency() const {
+        return isPayByGem() ? ItemButton::Currency::Gem : ItemButton::Currency::Blood;
+    }
 
     // --- The obtain picture ---
 

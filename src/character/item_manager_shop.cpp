@@ -173,7 +173,8 @@ void ItemManager::UpdateItemButtonList() {
         const Entity_ItemData::Param& item = *normalItemList[static_cast<std::size_t>(button->id)];
         button->Show("Images/Item/" + item.ItemImage,
                      language != nullptr ? language->GetItemName(item) : item.ItemNameEn);
-        button->SetPrice(std::to_string(GetSalePrice(StockPrice(button->id))), GetPriceColor());
+        button->SetPrice(std::to_string(GetSalePrice(StockPrice(button->id))), GetPriceColor(),
+                         PriceCurrency());
         button->SetCursor(button->id == currentShopIndex);
     }
     RefreshShopLabels();
@@ -189,7 +190,8 @@ void ItemManager::UpdateEquipButtonList() {
         const Entity_EquipList::Param& piece = *equipItemList[static_cast<std::size_t>(button->id)];
         button->Show("Images/Equip/" + piece.EquipImage,
                      language != nullptr ? language->GetEquipName(piece) : piece.EquipNameEn);
-        button->SetPrice(std::to_string(GetSalePrice(StockPrice(button->id))), GetPriceColor());
+        button->SetPrice(std::to_string(GetSalePrice(StockPrice(button->id))), GetPriceColor(),
+                         PriceCurrency());
         button->SetCursor(button->id == currentShopIndex);
     }
     RefreshShopLabels();

@@ -11,6 +11,7 @@
 #include "character/item_manager.h"
 #include "character/player_unit.h"
 #include "character/status_manager.h"
+#include "character/wear_best.h"
 #include "data/data_manager.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -488,6 +489,25 @@ void MenuManager::SetEquipButton() {
     Deselect();
     equipPreview->CloseEquipPreview();
     AfterEquipChange(putOn);
+}
+
+void MenuManager::WearBestButton() {
+    GameManager* game = GameManager::Inst();
+    PlayerUnit* player = Player();
+    const ItemManager* items = ItemManager::Inst();
+    const BattleManager* battle = BattleManager::Inst();
+    if (game == nullptr || player == nullptr || items == nullptr ||
+        (battle != nullptr && battle->inCombat)) {
+        return;
+    }
+    actionPreview->CloseEquipWindow();
+    if (WearBest(player->equipSlot, *game, items->maxQuantityOfEquipItems) == 0) {
+        return;
+    }
+    PlaySE(Clip::AudioClipEquip);
+    Deselect();
+    equipPreview->CloseEquipPreview();
+    AfterEquipChange(true);
 }
 
 void MenuManager::AfterEquipChange(bool putOn) {

@@ -77,6 +77,8 @@ class MenuManager : public Singleton<MenuManager>, public StateReporter {
     void SetEquipButton();
     void DisposeEquipButton();
     void SellEquipButton();
+    // Fills every empty worn slot with the best fitting carried piece (outside battle).
+    void WearBestButton();
 
     // --- The description box ---
     void ShowItemDescriptionOnly();
@@ -123,6 +125,8 @@ class MenuManager : public Singleton<MenuManager>, public StateReporter {
     std::shared_ptr<ui::Button> equipButton;
     std::shared_ptr<ui::Button> equipDisposeButton;
     std::shared_ptr<ui::Button> sellEquipButton;
+    std::shared_ptr<ui::Button> wearBestButton;
+    std::shared_ptr<ui::Panel> wearMark;  // on the open button while more could be worn
     std::shared_ptr<ui::Panel> sellItemWindow;
     std::shared_ptr<ui::Panel> sellEquipWindow;
     std::shared_ptr<ui::Text> statusText;

@@ -13,6 +13,7 @@
 #include "character/menu_manager.h"
 #include "character/player_unit.h"
 #include "character/status_manager.h"
+#include "character/wear_best.h"
 #include "data/data_manager.h"
 #include "platform/scene.h"
 #include "run/game_manager.h"
@@ -115,7 +116,8 @@ void ShowPrice(ItemButton& button, int salePrice, const Entity_EquipList::Param*
     }
     if (piece != nullptr && items->isPowerUpOpen && items->isPowerUpOpen()) {
         if (piece->CanLevelUpPower() && items->powerUpPrice) {
-            button.SetPrice(std::to_string(items->powerUpPrice(*piece)), items->GetPriceColor());
+            button.SetPrice(std::to_string(items->powerUpPrice(*piece)), items->GetPriceColor(),
+                            ItemButton::Currency::Gem);
         } else {
             button.SetPrice("", Color::White());
         }
@@ -139,6 +141,15 @@ bool SpentThisTurn(MenuState menu) {
 void MenuManager::BuildView() {
     ui::Canvas& canvas = GetScene().Canvas();
     openButton = AddButton(canvas, "menu.open", Rect{546, 20, 92, 56});
+    // A red badge on the button while the knight could wear more than he does.
+    wearMark = openButton->Add<ui::Panel>("menu.open.mark", Rect{70, -6, 28, 28});
+    wearMark->color = Color::Hex(0xc0302a);
+    auto markText = wearMark->Add<ui::Text>("menu.open.mark.text", Rect{0, 0, 28, 28}, "!");
+    markText->style.size = 22;
+    markText->style.hAlign = HAlign::Center;
+    markText->style.vAlign = VAlign::Middle;
+    markText->color = Color::White();
+    wearMark->SetActive(false);
     openButton->onClick = [this] {
         const MenuState last = reopenAfterSpent_                     ? *reopenAfterSpent_
                                : currentMenu == MenuState::ItemShop  ? MenuState::Item
@@ -279,6 +290,8 @@ void MenuManager::BuildEquipWindow(ui::Panel& window) {
     equipDisposeButton->onClick = [this] { DisposeEquipButton(); };
     sellEquipButton = AddButton(window, "menu.equip.sell", Rect{472, kButtonY, 220, kButtonH});
     sellEquipButton->onClick = [this] { SellEquipButton(); };
+    wearBestButton = AddButton(window, "menu.equip.best", Rect{472, kButtonY, 220, kButtonH});
+    wearBestButton->onClick = [this] { WearBestButton(); };
 }
 
 void MenuManager::RelabelTabs() {
@@ -296,6 +309,7 @@ void MenuManager::RelabelTabs() {
     Label(*sellItemButton, StringKey::SELECT_SELL);
     Label(*equipDisposeButton, StringKey::ITEM_BUTTON_DISPOSE);
     Label(*sellEquipButton, StringKey::SELECT_SELL);
+    Label(*wearBestButton, StringKey::EQUIP_BUTTON_WEAR_BEST);
     confirmUI->UpdateLabels();
     // The selling menus borrow the item and equipment windows.
     const bool sellItems = currentMenu == MenuState::ItemShop;
@@ -519,6 +533,12 @@ void MenuManager::UpdateCovers() {
     Menu(MenuState::Status).tab->interactable = !adjusting && !selling;
     Menu(MenuState::Config).tab->interactable = !adjusting && !selling && !inCombat;
     closeButton->interactable = !adjusting;
+    // Outside battle only: in battle a change of equipment is the turn's one change.
+    const PlayerUnit* player = Player();
+    const bool canWearMore =
+        game != nullptr && player != nullptr && !inCombat && CanWearMore(player->equipSlot, *game);
+    wearMark->SetActive(canWearMore);
+    wearBestButton->SetActive(canWearMore && !selling && !(isPowerUpOpen && isPowerUpOpen()));
     if (currentMenu == MenuState::Config && menuButtonState) {
         if (ConfigManager* config = ConfigManager::Inst(); config != nullptr && config->panel) {
             config->panel->BringToFront();
@@ -540,6 +560,9 @@ void MenuManager::ReportState(StateBlock& block) const {
             line += std::string(" | ") + kStores[currentStore];
         }
         block.Add("menu", line);
+    }
+    if (wearMark->IsShownInTree()) {
+        block.Add("menu.mark", "more could be worn");
     }
     if (itemDescriptionBox->IsShownInTree()) {
         block.Add(StateSection::Message, "description", itemDescriptionText->GetText());

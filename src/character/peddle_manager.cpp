@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_text.h"
 #include "character/item_manager.h"
 #include "character/menu_manager.h"
 #include "data/data_manager.h"
@@ -9,6 +10,7 @@
 #include "platform/scene.h"
 #include "run/game_manager.h"
 #include "run/save_data_manager.h"
+#include "shell/dialog_manager.h"
 #include "shell/language_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/text_manager.h"
@@ -80,10 +82,26 @@ void PeddleManager::Unhook() {
 void PeddleManager::SingletonAwake() {
     BuildView();
     if (ItemManager* items = ItemManager::Inst()) {
-        items->buyValuableItem = [this](const Entity_ItemData::Param& item) {
-            BuyValuableItem(item);
+        // The rows are copied: the shop's lists may be rebuilt while the question is open.
+        items->buyValuableItem = [this, items](const Entity_ItemData::Param& item) {
+            const LanguageManager* language = LanguageManager::Inst();
+            std::string question = Text(StringKey::PEDDLE_BUY_CONFIRM);
+            question = language != nullptr
+                           ? language->FillName(question, "Item", language->GetItemNameForms(item))
+                           : LanguageManager::FillShownName(question, "Item", item.ItemNameEn);
+            AskBeforeSpending(items->GetSalePrice(static_cast<float>(GetPriceValuableItem(item))),
+                              question, [this, item] { BuyValuableItem(item); });
         };
-        items->buyEquipItem = [this](const Entity_EquipList::Param& piece) { BuyEquipItem(piece); };
+        items->buyEquipItem = [this, items](const Entity_EquipList::Param& piece) {
+            const LanguageManager* language = LanguageManager::Inst();
+            std::string question = Text(StringKey::PEDDLE_BUY_CONFIRM);
+            question =
+                language != nullptr
+                    ? language->FillName(question, "Item", language->GetEquipNameForms(piece))
+                    : LanguageManager::FillShownName(question, "Item", piece.EquipNameEn);
+            AskBeforeSpending(items->GetSalePrice(static_cast<float>(GetPriceEquipItem(piece))),
+                              question, [this, piece] { BuyEquipItem(piece); });
+        };
         items->peddlerPrice = [this, items](int index) -> float {
             const auto at = static_cast<std::size_t>(index);
             if (items->isShopOfItems) {
@@ -110,10 +128,13 @@ void PeddleManager::BuildView() {
         const float y = 20.0f + 100.0f * static_cast<float>(n);
         auto button = panelBuyBlood->Add<ui::Button>(id, Rect{20, y, 600, 88}, "");
         button->picture = "Images/UI/Button";
-        button->onClick = [this, n] { BuyBlood(n); };
+        button->onClick = [this, n] { AskBuyBlood(n); };
         BloodRate& rate = listBloodRate[static_cast<std::size_t>(n)];
-        rate.textGem = button->Add<ui::Text>(id + ".gem", Rect{20, 20, 260, 48});
-        rate.textBlood = button->Add<ui::Text>(id + ".blood", Rect{320, 20, 260, 48});
+        button->Add<ui::Image>(id + ".gem.icon", Rect{40, 22, 44, 44})->picture = "Images/UI/Gem";
+        button->Add<ui::Image>(id + ".blood.icon", Rect{340, 22, 44, 44})->picture =
+            "Images/UI/Blood";
+        rate.textGem = button->Add<ui::Text>(id + ".gem", Rect{90, 20, 190, 48});
+        rate.textBlood = button->Add<ui::Text>(id + ".blood", Rect{390, 20, 190, 48});
         for (auto* label : {rate.textGem.get(), rate.textBlood.get()}) {
             label->style.size = 30;
             label->style.hAlign = HAlign::Center;
@@ -146,6 +167,41 @@ void PeddleManager::OpenBuyBlood() {
     closeButton_->SetLabel(Text(StringKey::SELECT_CLOSE));
     panelBuyBlood->SetActive(true);
     panelBuyBlood->BringToFront();
+}
+
+void PeddleManager::AskBeforeSpending(int price, const std::string& question,
+                                      std::function<void()> buy) {
+    const GameManager* game = GameManager::Inst();
+    DialogManager* dialogs = DialogManager::Inst();
+    // Without the gems the purchase is refused at once with the peddler's words: nothing to ask.
+    if (game == nullptr || dialogs == nullptr || game->currentGem < price) {
+        buy();
+        return;
+    }
+    dialogs->ShowDialogYesNo(BattleText::Replace(question, "{stone}", std::to_string(price)),
+                             std::move(buy), [] {});
+}
+
+void PeddleManager::AskBuyBlood(int index) {
+    const GameManager* game = GameManager::Inst();
+    DialogManager* dialogs = DialogManager::Inst();
+    if (index < 0 || index >= static_cast<int>(listBloodRate.size()) || game == nullptr ||
+        dialogs == nullptr) {
+        BuyBlood(index);
+        return;
+    }
+    const BloodRate& rate = listBloodRate[static_cast<std::size_t>(index)];
+    if (game->currentGem < rate.gem ||
+        game->currentBlood + static_cast<float>(rate.blood) > kMaxBlood) {
+        BuyBlood(index);  // refused there, with the reason
+        return;
+    }
+    std::string question = Text(StringKey::PEDDLE_BLOOD_CONFIRM);
+    question =
+        BattleText::Replace(BattleText::Replace(question, "{stone}", std::to_string(rate.gem)),
+                            "{blood}", std::to_string(rate.blood));
+    dialogs->ShowDialogYesNo(
+        question, [this, index] { BuyBlood(index); }, [] {});
 }
 
 void PeddleManager::BuyBlood(int index) {

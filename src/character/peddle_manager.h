@@ -5,6 +5,7 @@
 // purchase saves when it is made.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ class PeddleManager : public Singleton<PeddleManager>, public StateReporter {
     void OnClickBuyBlood2() { BuyBlood(1); }
     void OnClickBuyBlood3() { BuyBlood(2); }
     void OnClickBuyBlood4() { BuyBlood(3); }
+    // Asks before the gems of offer `index` are spent; a refusal needs no question.
+    void AskBuyBlood(int index);
     void BuyBlood(int index);
     void CloseBuyBlood();
     bool IsBuyBloodOpen() const { return panelBuyBlood && panelBuyBlood->active; }
@@ -56,6 +59,9 @@ class PeddleManager : public Singleton<PeddleManager>, public StateReporter {
     // Gem prices before the shop's discount.
     int GetPriceValuableItem(const Entity_ItemData::Param& param) const;
     int GetPriceEquipItem(const Entity_EquipList::Param& param) const;
+    // Asks `question` with "{stone}" the price and buys on yes; buys (to be refused) at once
+    // when the gems are short.
+    void AskBeforeSpending(int price, const std::string& question, std::function<void()> buy);
     void BuyValuableItem(const Entity_ItemData::Param& param);
     void BuyEquipItem(const Entity_EquipList::Param& param);
     std::vector<int> GetValuableItemShopList() const;

@@ -596,12 +596,17 @@ constexpr std::array<std::string_view, kStringKeyCount> kStringKeyNames = {
     "ENDING_SELECT_01",
     "TITLE_STORY_TAP",
     "TITLE_STORY_SKIP",
+    "KNIGHT_NOTHING_WORN",
+    "EQUIP_BUTTON_WEAR_BEST",
+    "PEDDLE_BUY_CONFIRM",
+    "PEDDLE_BLOOD_CONFIRM",
+    "POWERUP_CONFIRM",
 };
 
 // The names are kept beside the enumeration; these catch a value added to one list only and pin
 // the positions that code computes from other keys (slot names, settings labels, language
 // buttons).
-static_assert(static_cast<int>(StringKey::TITLE_STORY_SKIP) + 1 == kStringKeyCount);
+static_assert(static_cast<int>(StringKey::POWERUP_CONFIRM) + 1 == kStringKeyCount);
 static_assert(static_cast<int>(StringKey::CAMP_SELECT_1W) == 50);
 static_assert(static_cast<int>(StringKey::WAREHOUSE_SELECT_1W) == 62);
 static_assert(static_cast<int>(StringKey::WAIT_TEXT2W) == 500);

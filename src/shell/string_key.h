@@ -651,10 +651,17 @@ enum class StringKey : int {
     // The opening story's hints: a tap goes on, the skip button ends the story.
     TITLE_STORY_TAP,
     TITLE_STORY_SKIP,
+
+    // The knight's worn kit and the questions before gems are spent.
+    KNIGHT_NOTHING_WORN,
+    EQUIP_BUTTON_WEAR_BEST,
+    PEDDLE_BUY_CONFIRM,
+    PEDDLE_BLOOD_CONFIRM,
+    POWERUP_CONFIRM,
 };
 
 // Number of keys; values run from 0 to kStringKeyCount - 1 without gaps.
-inline constexpr int kStringKeyCount = 589;
+inline constexpr int kStringKeyCount = 594;
 
 // The key's name text exactly as the text table spells it ("BATTLE_ESCAPE_SUCCESS",
 // "CAMP_SELECT_１"); empty for a value outside the enumeration.

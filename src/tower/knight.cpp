@@ -1,7 +1,11 @@
 #include "tower/knight.h"
 
+#include "battle/battle_manager.h"
 #include "battle/battle_tutorial_manager.h"
 #include "character/knights_status.h"
+#include "character/menu_manager.h"
+#include "character/player_unit.h"
+#include "character/wear_best.h"
 #include "collection/monster_collection.h"
 #include "run/game_manager.h"
 #include "shell/language_manager.h"
@@ -20,6 +24,14 @@ std::string Replaced(StringKey key) {
     const LanguageManager* language = LanguageManager::Inst();
     std::string text = language != nullptr ? language->GetStringAndReplace(key) : std::string();
     return text.empty() ? std::string(StringKeyName(key)) : text;
+}
+
+// A knight who starts out or comes back from a tutorial wears nothing; his kit is carried.
+bool LeavesBare() {
+    const BattleManager* battle = BattleManager::Inst();
+    const GameManager* game = GameManager::Inst();
+    return battle != nullptr && battle->player != nullptr && game != nullptr &&
+           CanWearMore(battle->player->equipSlot, *game);
 }
 
 }  // namespace
@@ -157,6 +169,31 @@ void Knight::OnClick_03() {
 void Knight::OnClick_04() {
     isReturnAdventure = true;
     SoundManager::Inst().PlaySE(Clip::AudioClipFootStep);
+    // A knight who could still put his kit on hears so on his way out; he leaves once the words
+    // have been shown, so the departure itself stays one press.
+    if (LeavesBare()) {
+        Manager().CommandCover(true);
+        QueueAndPlay({Text(StringKey::KNIGHT_NOTHING_WORN)});
+        Manager().StartRoutine(LeaveAfterWords());
+        return;
+    }
+    Leave();
+}
+
+Routine Knight::LeaveAfterWords() {
+    // A menu opened meanwhile (to put the kit on) holds him until it is closed.
+    co_await Until([] {
+        const TextManager* messages = TextManager::Inst();
+        const MenuManager* menu = MenuManager::Inst();
+        return (messages == nullptr || messages->endTextQueue) &&
+               (menu == nullptr || !menu->IsOpen());
+    });
+    if (Manager().currentPlace == this) {
+        Leave();
+    }
+}
+
+void Knight::Leave() {
     if (Manager().baseCamp != nullptr) {
         Manager().PlaceChanger(*Manager().baseCamp);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The knights' hall on floor 1: where a knight starts out, hears the old knight, reports his
 // progress to the order, opens the monster book, may retire, goes to the warehouse keeper and
-// leaves for the tower. While the battle tutorial is pending, the hall hands over to it once
-// its opening lines have been read.
+// leaves for the tower (told on the way out when he could wear more than he does). While the battle
+// tutorial is pending, the hall hands over to it once its opening lines have been read.
 
 #include <string>
 #include <vector>
@@ -35,6 +35,10 @@ class Knight : public BasePlace {
     std::string npcImage = "Images/NPC/Knight";
     bool isReturnAdventure = false;
     bool isOpenWarehouse = false;
+
+  private:
+    Routine LeaveAfterWords();
+    void Leave();
 };
 
 }  // namespace bs
