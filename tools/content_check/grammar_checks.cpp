@@ -267,6 +267,16 @@ bool IsLetter(char c) {
            (static_cast<unsigned char>(c) >= 0x80);
 }
 
+// The length of the letter that starts at `at` (ASCII, a hyphen, or a Latin letter with an
+// accent, U+00C0 to U+027F, two bytes in UTF-8), or 0 when none does ("…", a space, a digit).
+std::size_t LetterAt(std::string_view text, std::size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-') {
+        return 1;
+    }
+    return c >= 0xC3 && c <= 0xC9 && at + 1 < text.size() ? 2 : 0;
+}
+
 // Whether a clause starts at `at`: the text's start, or after a comma or a sentence's end.
 bool StartsClause(const std::string& text, std::size_t at) {
     std::size_t before = at;
@@ -307,8 +317,8 @@ std::string WordAfterCopula(const std::string& rendered, const std::string& name
             }
             std::string_view rest = after.substr(copula.size());
             std::size_t end = 0;
-            while (end < rest.size() && (IsLetter(rest[end]) || rest[end] == '-')) {
-                ++end;
+            while (end < rest.size() && LetterAt(rest, end) > 0) {
+                end += LetterAt(rest, end);
             }
             return std::string(rest.substr(0, end));
         };
