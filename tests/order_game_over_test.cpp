@@ -7,6 +7,8 @@
 #include "order/order_world.h"
 #include "run/save_store.h"
 #include "shell/dialog_manager.h"
+#include "store/review_manager.h"
+#include "tower/outside_view.h"
 
 namespace bs {
 namespace {
@@ -135,6 +137,26 @@ TEST(OrderNewKnight, GivingUpLosesTheBloodAndTheUnreportedExperienceButKeepsTheR
     EXPECT_EQ(main.game().GetEquipItemCount(), 0);
     EXPECT_EQ(main.game().valuableItem.GetCount(28), 1);
     EXPECT_TRUE(main.over().isFirstDead);
+}
+
+// A new knight starts clean of what the screen kept of the old one: the tower view of his floor,
+// the chalice of his blood-up state and the review prompt already shown to him.
+TEST(OrderNewKnight, TheNewKnightStartsWithTheHallsViewNoChaliceAndTheReviewOfferedAgain) {
+    OrderWorld main;
+    main.Start();
+    main.game().currentFloor = 37;
+    main.places().outsideView().SetPosition();
+    main.player().bloodUP = true;
+    main.player().UpdateBloodUpIcon();
+    ReviewManager::SetFlagShowReviewDialog(true);
+    ASSERT_TRUE(main.DieInBattle());
+    ASSERT_TRUE(main.Choose(2));
+    main.Settle();
+    const OutsideView& view = main.places().outsideView();
+    ASSERT_TRUE(view.picture);
+    EXPECT_FLOAT_EQ(view.picture->rect.y, view.PictureY(1));
+    EXPECT_FALSE(main.world.engine().FindElement("knight.chalice")->active);
+    EXPECT_FALSE(ReviewManager::IsShowReviewDialog());
 }
 
 TEST(OrderNewKnight, KeepingTheBloodWithAdvertsRemovedCostsNothing) {

@@ -104,7 +104,11 @@ TEST(PossessionsItemEffect, EveryEffectKindDoesWhatItSays) {
          },
          "Restored."},
         {"chalice doubles blood rewards", 8, false, [](auto&) {}, true,
-         [](auto& w) { EXPECT_TRUE(w.player().bloodUP); }, "Blood flows."},
+         [](auto& w) {
+             EXPECT_TRUE(w.player().bloodUP);
+             EXPECT_TRUE(w.Shown("knight.chalice")) << "the icon follows at once";
+         },
+         "Blood flows."},
         {"wine raises morale by its volume", 10, false,
          [](auto& w) { w.player().moral.currentMoral = 4; }, true,
          [](auto& w) { EXPECT_EQ(w.player().moral.currentMoral, 7); }, "Courage."},

@@ -29,6 +29,7 @@
 #include "shell/sound_manager.h"
 #include "shell/text_manager.h"
 #include "shell/transition_panel.h"
+#include "store/review_manager.h"
 #include "tower/place_manager.h"
 #include "tower/warp_stone.h"
 
@@ -453,6 +454,7 @@ Routine BattleManager::GoToKnight(bool isNoLostBlood) {
         player->StatusCalc();
         player->currentHp = player->maxHp;
         player->bloodUP = false;
+        player->UpdateBloodUpIcon();
         player->moral.ResetMoral();
         player->UpdateView();
     }
@@ -468,6 +470,9 @@ Routine BattleManager::GoToKnight(bool isNoLostBlood) {
     }
     if (game != nullptr) {
         game->currentFloor = 1;
+        if (places != nullptr) {
+            places->outsideView().SetPosition();
+        }
         const KnightsStatus* order = KnightsStatus::Inst();
         const float level =
             order != nullptr ? static_cast<float>(order->currentKnightsLevel) : 1.0f;
@@ -481,6 +486,8 @@ Routine BattleManager::GoToKnight(bool isNoLostBlood) {
     if (places != nullptr && places->warpStone != nullptr) {
         places->warpStone->FlagInit();
     }
+    // The review prompt may come again for the new knight.
+    ReviewManager::SetFlagShowReviewDialog(false);
     Save();
 }
 

@@ -236,6 +236,7 @@ bool ItemEffect::UseItem(const Entity_ItemData::Param& data, int inventoryType) 
         case T::ExpUp:
             if (player != nullptr) {
                 player->bloodUP = true;
+                player->UpdateBloodUpIcon();
             }
             ShowUseItemMessage(item);
             break;
