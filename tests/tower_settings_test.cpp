@@ -24,7 +24,10 @@ TEST(TowerSceneSettings, FaultsAreNamedAndLeaveTheDefaults) {
         const char* json;
         const char* problem;
     } cases[] = {
-        {"[1, 2]", "settings.json: not a readable JSON object"},
+        {"[1, 2]", "settings.json: not a JSON object"},
+        {"{\n  \"tower\": {,\n", "settings.json: line 2, column 13: not readable JSON"},
+        {"{\"tower\": {\"maxTowerFloor\": 4294967296}}",
+         "tower.maxTowerFloor: is too large a number"},
         {"{\"tower\": {\"maxLevel\": \"high\"}}", "tower.maxLevel: is not a number"},
         {"{\"tower\": {\"maxLevel\": 2.5}}", "tower.maxLevel: is not a whole number"},
         {"{\"tower\": {\"towerRoka2\": {\"moveEventList\": [{\"event\": \"Dragon\", "

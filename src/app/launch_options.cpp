@@ -20,6 +20,8 @@ std::string LaunchUsage() {
            "  --data-dir DIR      keep the save, log and settings in DIR\n"
            "  --lang CODE         ja, en, zh, fr, pt or ko for this run (xx: pseudo-language)\n"
            "  --content-dir DIR   read master data from DIR\n"
+           "  --trust-content     start on content the content checker rejects, when it loads\n"
+           "                      (test worlds made to reach one room)\n"
            "  --asset-dir DIR     read pictures and sounds from DIR\n"
            "  --memory-save       keep the save in memory only: start from none, write none\n"
            "  --frame-stepping    headless: step every 1/60 s instead of jumping to the next "
@@ -69,6 +71,8 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
                     o.dataFolder = *v;
                 }
             }
+        } else if (arg == "--trust-content") {
+            o.trustContent = true;
         } else if (arg == "--content-dir") {
             if (auto v = value()) {
                 o.contentFolder = *v;

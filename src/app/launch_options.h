@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataFolder;
     std::optional<std::filesystem::path> contentFolder;
+    // Only what the game cannot load at all is refused, not what the content checker rejects.
+    bool trustContent = false;
     std::optional<std::filesystem::path> assetFolder;
     std::optional<std::string> language;  // ja en zh fr pt ko, for this run only
     bool memorySave = false;              // keep the save in memory: no save file read or written

@@ -7,6 +7,7 @@
 
 #include "app/game_scenes.h"
 #include "app/launch_options.h"
+#include "check_runner.h"
 #include "data/master_data.h"
 #include "data/scene_settings.h"
 #include "platform/data_folder_lock.h"
@@ -53,6 +54,22 @@ bs::DeviceInfo MakeDeviceInfo(const bs::LaunchOptions& options,
     device.contentFolder = options.contentFolder.value_or(shipped.content);
     device.assetFolder = options.assetFolder.value_or(shipped.assets);
     return device;
+}
+
+// What keeps the game from starting on this content, one line each.
+std::vector<std::string> ContentProblems(const bs::LaunchOptions& options,
+                                         const bs::DeviceInfo& device) {
+    std::vector<std::string> problems;
+    if (options.trustContent) {
+        bs::MasterData tables;
+        problems = tables.Load(device.contentFolder / "tables");
+        bs::LoadSceneSettings(device.contentFolder / "settings.json", problems);
+        return problems;
+    }
+    for (const auto& problem : bs::content_check::CheckContent(device.contentFolder)) {
+        problems.push_back(bs::content_check::FormatProblem(problem));
+    }
+    return problems;
 }
 
 std::unique_ptr<bs::HeadlessBackend> MakeHeadlessBackend() {
@@ -173,11 +190,11 @@ int main(int argc, char** argv) {
                       << bs::RunningProgramFile().string() << "; give it with --content-dir\n";
             return kExitBadContent;
         }
-        // Bad content is refused before anything starts: every problem, one a line.
+        // Content the checker rejects is refused before anything starts: every problem, one a
+        // line naming the file, row and column. The game would otherwise turn much of it into the
+        // first row of a table or a wrong figure without a word.
         {
-            bs::MasterData check;
-            std::vector<std::string> problems = check.Load(device.contentFolder / "tables");
-            bs::LoadSceneSettings(device.contentFolder / "settings.json", problems);
+            const std::vector<std::string> problems = ContentProblems(options, device);
             if (!problems.empty()) {
                 for (const std::string& problem : problems) {
                     std::cerr << problem << '\n';

@@ -19,4 +19,8 @@ inline constexpr std::int32_t kRequiredLevelRows = 99;
 // Enemies with ids up to this are the monster book's entries (and stand at row n for id n).
 inline constexpr std::int32_t kMonsterBookMaxId = 200;
 
+// The highest floor a tower can have: the last boss stands on floor 200 and the warp stone's 21
+// destinations end there (`maxTowerFloor` above it would name floors nothing was made for).
+inline constexpr std::int32_t kMaxTowerFloor = 200;
+
 }  // namespace bs::content_limits

@@ -1,7 +1,10 @@
 #include "data/scene_settings.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -49,6 +52,16 @@ class Reader {
                 Problem(name, "is not a whole number");
                 return;
             }
+            // A figure past the type's range would wrap around when converted.
+            const bool fits = field->is_number_unsigned()
+                                  ? field->get<std::uint64_t>() <=
+                                        static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                                  : field->get<std::int64_t>() >= std::numeric_limits<T>::min() &&
+                                        field->get<std::int64_t>() <= std::numeric_limits<T>::max();
+            if (!fits) {
+                Problem(name, "is too large a number");
+                return;
+            }
         }
         value = field->get<T>();
     }
@@ -64,8 +77,11 @@ class Reader {
         }
         list.clear();
         for (const json& entry : *field) {
-            if (!entry.is_number_integer()) {
-                Problem(name, "holds something that is not a whole number");
+            if (!entry.is_number_integer() ||
+                (entry.is_number_unsigned() ? entry.get<std::uint64_t>() > INT32_MAX
+                                            : entry.get<std::int64_t>() < INT32_MIN ||
+                                                  entry.get<std::int64_t>() > INT32_MAX)) {
+                Problem(name, "holds something that is not a whole number of 32 bits");
                 continue;
             }
             list.push_back(entry.get<int>());
@@ -126,6 +142,20 @@ class Reader {
     std::vector<std::string>* problems_;
 };
 
+// "line L, column C" of a 1-based byte offset (as the JSON parser gives it).
+std::string TextPosition(std::string_view text, std::size_t byte) {
+    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
+}
+
 }  // namespace
 
 std::string_view OutSideEventNameText(OutSideEventName name) {
@@ -140,9 +170,16 @@ std::string_view InSideEventNameText(InSideEventName name) {
 
 SceneSettings ParseSceneSettings(std::string_view jsonText, std::vector<std::string>& problems) {
     SceneSettings s;
-    json root = json::parse(jsonText, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        problems.push_back("settings.json: not a readable JSON object");
+    json root;
+    try {
+        root = json::parse(jsonText);
+    } catch (const json::parse_error& error) {
+        problems.push_back("settings.json: " + TextPosition(jsonText, error.byte) +
+                           ": not readable JSON");
+        return s;
+    }
+    if (!root.is_object()) {
+        problems.push_back("settings.json: not a JSON object");
         return s;
     }
     const Reader top(&root, "", problems);

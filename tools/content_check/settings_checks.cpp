@@ -1,9 +1,11 @@
 // The scene settings file (content/settings.json): readable, and holding values the places can
 // use safely.
 
+#include <cstdlib>
 #include <string>
 
 #include "check_registry.h"
+#include "data/content_limits.h"
 #include "data/scene_settings.h"
 
 namespace bs::content_check {
@@ -65,14 +67,32 @@ void CheckRooms(std::vector<Problem>& problems, const std::string& name,
 BS_CONTENT_CHECK(SceneSettingsFile) {
     std::vector<std::string> read;
     const SceneSettings s = LoadSceneSettings(context.contentDir / kFile, read);
+    // Each problem reads "<member path>: what", or "settings.json: line L, column C: what".
+    constexpr std::string_view kSyntax = "settings.json: line ";
     for (const std::string& problem : read) {
-        Add(problems, "", problem);
+        const std::size_t colon = problem.find(": ");
+        if (problem.starts_with(kSyntax)) {
+            const std::size_t comma = problem.find(", ", kSyntax.size());
+            const std::size_t end = problem.find(": ", comma);
+            problems.push_back({kFile, std::atoi(problem.c_str() + kSyntax.size()),
+                                problem.substr(comma + 2, end - comma - 2),
+                                problem.substr(end + 2)});
+        } else if (colon == std::string::npos) {
+            Add(problems, "", problem);
+        } else {
+            Add(problems, problem.substr(0, colon), problem.substr(colon + 2));
+        }
     }
     if (!read.empty()) {
         return;
     }
     if (s.maxTowerFloor < 2) {
         Add(problems, "tower.maxTowerFloor", "the tower needs at least two floors");
+    }
+    if (s.maxTowerFloor > content_limits::kMaxTowerFloor) {
+        Add(problems, "tower.maxTowerFloor",
+            "the tower has at most " + std::to_string(content_limits::kMaxTowerFloor) +
+                " floors (the last boss's floor)");
     }
     if (s.minMoral < 0 || s.minMoral > s.defaultMoral || s.defaultMoral > s.maxMoral) {
         Add(problems, "tower.moral", "needs 0 <= min <= default <= max");

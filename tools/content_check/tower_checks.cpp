@@ -3,10 +3,12 @@
 // back to the first row, so without this check a floor with no enemy of its own would quietly
 // send the knight against the Carrion Rat.
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "check_support.h"
+#include "data/content_limits.h"
 #include "data/scene_settings.h"
 #include "tower/corridor_rolls.h"
 
@@ -33,7 +35,9 @@ BS_CONTENT_CHECK(tower_enemies) {
                        Text(floor) + " fights (the battle would fall back to the first row)");
         }
     };
-    for (int floor = 2; floor <= settings.maxTowerFloor; ++floor) {
+    // The settings' own check refuses a taller tower; the walk stops at the tallest one.
+    const int top = std::min(settings.maxTowerFloor, content_limits::kMaxTowerFloor);
+    for (int floor = 2; floor <= top; ++floor) {
         const int band = corridor::FloorBand(floor);
         for (int n = 1; n <= 5; ++n) {
             need(band * 10 + n, floor, n == 5 ? "a search in the corridors" : "the corridors");
