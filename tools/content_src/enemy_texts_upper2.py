@@ -9,7 +9,7 @@ numbers take from its place in the band, which its text promises: 1 brute, 2 cas
 8 stone (petrifies), 9 shock (numbs), and the room of floor 10 k, which heals itself."""
 
 UPPER_ENEMY_TEXTS_2 = {
-    # ---- The drowned cloisters (floors 121-130).
+    # ---- The drowned cloisters (floors 120-129; the room of floor 120 is in enemy_texts_upper1.py).
     # earth (brute)
     121: (("水門の大蟹", "Sluice Crab", "水闸巨蟹", "Crabe des vannes", "Caranguejo da comporta", "수문의 큰 게"),
           ("回廊の水門で巨大に育った蟹。その鋏は鎧を殻のように割る。",
@@ -83,18 +83,18 @@ UPPER_ENEMY_TEXTS_2 = {
            "Elle chante pour les moines noyés. Qui l'écoute oublie comment bouger.",
            "Ela canta pelos monges afogados. Quem a escuta esquece como se mover.",
            "물에 빠져 죽은 수사들을 위해 노래하는 인어. 귀 기울인 자는 움직이는 법을 잊는다.")),
-    # ice (floor 130's room; heals itself)
-    130: (("水底の院長", "The Drowned Prior", "水底院长", "Le Prieur noyé", "O Prior Submerso", "수몰된 수도원장"),
-          ("百三十階の回廊を治める院長。水が来ても鐘を鳴らさず、溺れた僧たちの祈りで己の傷を塞ぐ。",
-           "Prior of the cloisters on floor 130. He rang no bell as the water rose; his drowned monks' prayers heal "
-           "him.",
-           "统治一百三十层回廊的院长。洪水来临时他没有敲钟，如今以溺亡修士们的祈祷愈合自己的伤口。",
-           "Le prieur des cloîtres du 130e étage. Il ne sonna pas la cloche sous la crue ; ses moines noyés prient "
-           "pour le guérir.",
-           "O prior dos claustros do 130º andar. Não tocou o sino na cheia; as preces de seus monges afogados o curam.",
-           "130층 회랑의 원장. 물이 차올라도 종을 울리지 않았고, 물에 빠진 수사들의 기도로 상처를 아물게 한다.")),
 
-    # ---- The ember foundries (floors 131-140).
+    # ---- The ember foundries (floors 130-139).
+    # fire (floor 130's room; heals itself)
+    130: (("炉の大親方", "The Forgemaster", "熔炉大匠", "Le Maître des forges", "O Mestre da Forja", "용광로의 명장"),
+          ("百三十階の鋳造場を束ねる親方。塔の鐘を鋳た男は、騎士をくべた炉の火で己の傷を癒す。",
+           "Master of the foundries on floor 130, who cast the tower's bells. Fires fed with knights heal his wounds.",
+           "统领一百三十层铸造场的匠主，铸造了塔中之钟。以骑士为柴的炉火会愈合他的伤口。",
+           "Le maître des fonderies du 130e étage, qui coula les cloches de la tour. Les feux nourris de chevaliers le "
+           "guérissent.",
+           "O mestre das fundições do 130º andar, que fundiu os sinos da torre. Fogos alimentados com cavaleiros o "
+           "curam.",
+           "탑의 종을 부어 만든 130층 주조장의 명장. 기사를 땔감 삼은 불길이 그의 상처를 아물게 한다.")),
     # earth (brute)
     131: (("鉄床の巨漢", "Anvil Brute", "铁砧巨汉", "Brute de l'enclume", "Bruto da bigorna", "모루 거한"),
           ("百年の間、鉄床を支えさせられた巨漢。今はそれを来る者の頭上に振り下ろす。",
@@ -174,18 +174,16 @@ UPPER_ENEMY_TEXTS_2 = {
            "Un petit dragon qui dort dans les grands soufflets. Le souffle brûlant qu'il rejette engourdit le corps.",
            "Um pequeno dragão que dorme dentro dos grandes foles. O sopro quente que solta deixa o corpo dormente.",
            "큰 풀무 속에서 잠든 작은 용. 그가 내뿜는 열풍을 맞으면 몸이 저려 움직이지 못한다.")),
-    # fire (floor 140's room; heals itself)
-    140: (("炉の大親方", "The Forgemaster", "熔炉大匠", "Le Maître des forges", "O Mestre da Forja", "용광로의 명장"),
-          ("百四十階の鋳造場を束ねる親方。塔の鐘を鋳た男は、騎士をくべた炉の火で己の傷を癒す。",
-           "Master of the foundries on floor 140, who cast the tower's bells. Fires fed with knights heal his wounds.",
-           "统领一百四十层铸造场的匠主，铸造了塔中之钟。以骑士为柴的炉火会愈合他的伤口。",
-           "Le maître des fonderies du 140e étage, qui coula les cloches de la tour. Les feux nourris de chevaliers le "
-           "guérissent.",
-           "O mestre das fundições do 140º andar, que fundiu os sinos da torre. Fogos alimentados com cavaleiros o "
-           "curam.",
-           "탑의 종을 부어 만든 140층 주조장의 명장. 기사를 땔감 삼은 불길이 그의 상처를 아물게 한다.")),
 
-    # ---- The frozen galleries (floors 141-150).
+    # ---- The frozen galleries (floors 140-149).
+    # ice (floor 140's room; heals itself)
+    140: (("冬の摂政", "The Winter Regent", "寒冬摄政", "Le Régent de l'hiver", "O Regente do Inverno", "겨울의 섭정"),
+          ("凍りついた王の名で百四十階を治める摂政。玉座の冬を守り、その冬が彼を癒す。",
+           "The regent of floor 140, ruling for a frozen king. He keeps the throne's winter, and the winter mends him.",
+           "以冰封之王的名义统治一百四十层的摄政。他守着王座的寒冬，寒冬也治愈着他。",
+           "Le régent du 140e étage, qui gouverne pour un roi gelé. Il garde l'hiver du trône, et l'hiver le guérit.",
+           "O regente do 140º andar, que governa por um rei congelado. Guarda o inverno do trono, e o inverno o cura.",
+           "얼어붙은 왕의 이름으로 140층을 다스리는 섭정. 옥좌의 겨울을 지키고, 그 겨울이 그를 치유한다.")),
     # ice (brute)
     141: (("氷河の熊", "Glacier Bear", "冰川熊", "Ours des glaciers", "Urso glacial", "빙하 곰"),
           ("終わらない冬を眠り続けた熊。目覚めた今、その飢えは底知れない。",
@@ -264,16 +262,17 @@ UPPER_ENEMY_TEXTS_2 = {
            "Une araignée qui file sa toile de souffles gelés. Sa proie s'engourdit bien avant d'être dévorée.",
            "Uma aranha que tece sua teia com hálito congelado. A presa fica dormente muito antes de ser devorada.",
            "얼어붙은 입김으로 실을 잣는 거미. 걸린 먹이는 먹히기 한참 전에 저려 움직이지 못한다.")),
-    # ice (floor 150's room; heals itself)
-    150: (("冬の摂政", "The Winter Regent", "寒冬摄政", "Le Régent de l'hiver", "O Regente do Inverno", "겨울의 섭정"),
-          ("凍りついた王の名で百五十階を治める摂政。玉座の冬を守り、その冬が彼を癒す。",
-           "The regent of floor 150, ruling for a frozen king. He keeps the throne's winter, and the winter mends him.",
-           "以冰封之王的名义统治一百五十层的摄政。他守着王座的寒冬，寒冬也治愈着他。",
-           "Le régent du 150e étage, qui gouverne pour un roi gelé. Il garde l'hiver du trône, et l'hiver le guérit.",
-           "O regente do 150º andar, que governa por um rei congelado. Guarda o inverno do trono, e o inverno o cura.",
-           "얼어붙은 왕의 이름으로 150층을 다스리는 섭정. 옥좌의 겨울을 지키고, 그 겨울이 그를 치유한다.")),
 
-    # ---- The storm spires (floors 151-160).
+    # ---- The storm spires (floors 150-159).
+    # light (floor 150's room; heals itself)
+    150: (("雷雲の元帥", "The Tempest Marshal", "雷云元帅", "Le Maréchal des tempêtes", "O Marechal das Tormentas", "뇌운의 원수"),
+          ("百五十階の尖塔を統べ、嵐を兵のように率いる元帥。雷鳴が轟くたびに、その傷は塞がる。",
+           "He holds the spires of floor 150 and marshals storms like troops. Each thunderclap closes his wounds.",
+           "统领一百五十层尖塔、如统兵般驱使风暴的元帅，每当雷声轰鸣，他的伤口便会愈合。",
+           "Il tient les flèches du 150e étage et mène les orages comme des troupes. Chaque coup de tonnerre ferme ses "
+           "plaies.",
+           "Comanda as torres do 150º andar e conduz as tempestades como tropas. Cada trovão fecha suas feridas.",
+           "150층의 첨탑을 다스리며 폭풍을 군대처럼 이끄는 원수. 천둥이 울릴 때마다 그 상처가 아문다.")),
     # light (brute)
     151: (("雷角の牡羊", "Thunderhorn Ram", "雷角公羊", "Bélier de foudre", "Carneiro dos raios", "천둥뿔 숫양"),
           ("渦巻く角に稲妻を呼び込む牡羊。その突進は嵐そのものの力で打つ。",
@@ -352,17 +351,16 @@ UPPER_ENEMY_TEXTS_2 = {
            "Un faucon qui niche sur les paratonnerres. Il plonge avec la foudre et engourdit les membres.",
            "Um falcão que faz ninho nos para-raios. Mergulha com o raio e deixa os membros dormentes.",
            "피뢰침에 둥지를 트는 매. 번개와 함께 내리꽂히며 팔다리를 저리게 한다.")),
-    # light (floor 160's room; heals itself)
-    160: (("雷雲の元帥", "The Tempest Marshal", "雷云元帅", "Le Maréchal des tempêtes", "O Marechal das Tormentas", "뇌운의 원수"),
-          ("百六十階の尖塔を統べ、嵐を兵のように率いる元帥。雷鳴が轟くたびに、その傷は塞がる。",
-           "He holds the spires of floor 160 and marshals storms like troops. Each thunderclap closes his wounds.",
-           "统领一百六十层尖塔、如统兵般驱使风暴的元帅，每当雷声轰鸣，他的伤口便会愈合。",
-           "Il tient les flèches du 160e étage et mène les orages comme des troupes. Chaque coup de tonnerre ferme ses "
-           "plaies.",
-           "Comanda as torres do 160º andar e conduz as tempestades como tropas. Cada trovão fecha suas feridas.",
-           "160층의 첨탑을 다스리며 폭풍을 군대처럼 이끄는 원수. 천둥이 울릴 때마다 그 상처가 아문다.")),
 
-    # ---- The bone libraries (floors 161-170).
+    # ---- The bone libraries (floors 160-169).
+    # dark (floor 160's room; heals itself)
+    160: (("骨の館長", "The Marrow Curator", "骸骨馆长", "Le Conservateur des os", "O Curador das Ossadas", "뼈의 관장"),
+          ("百六十階の書庫の館長。登る者すべての結末を読み終え、己の傷は書き消してしまう。",
+           "Curator of the libraries on floor 160. He has read how every climb ends, and writes his own wounds away.",
+           "一百六十层书库的馆长。他读过每一次攀登的结局，还能把自己的伤口从书中抹去。",
+           "Le conservateur des bibliothèques du 160e étage. Il a lu la fin de chaque ascension, et efface ses plaies.",
+           "O curador das bibliotecas do 160º andar. Já leu como termina cada subida, e apaga as próprias feridas.",
+           "160층 서고의 관장. 모든 등반의 결말을 이미 읽었고, 제 상처는 지워 없앤다.")),
     # dark (brute)
     161: (("白骨の司書", "Boneshelf Librarian", "白骨司书", "Bibliothécaire d'os", "Bibliotecário de ossos", "백골 사서"),
           ("死者の骨で書架を組んだ司書。倒した騎士を一人残らず名前順に並べている。",
@@ -438,16 +436,19 @@ UPPER_ENEMY_TEXTS_2 = {
            "Un dragon fait d'os rangés dans mille tiroirs. Le cliquetis sec de ses os engourdit les membres.",
            "Um dragão feito de ossos guardados em mil gavetas. O chocalhar seco de seus ossos entorpece os membros.",
            "천 개의 서랍에 보관된 뼈들이 짜 맞춰진 용. 뼈가 삐걱대는 소리를 들으면 팔다리가 저린다.")),
-    # dark (floor 170's room; heals itself)
-    170: (("骨の館長", "The Marrow Curator", "骸骨馆长", "Le Conservateur des os", "O Curador das Ossadas", "뼈의 관장"),
-          ("百七十階の書庫の館長。登る者すべての結末を読み終え、己の傷は書き消してしまう。",
-           "Curator of the libraries on floor 170. He has read how every climb ends, and writes his own wounds away.",
-           "一百七十层书库的馆长。他读过每一次攀登的结局，还能把自己的伤口从书中抹去。",
-           "Le conservateur des bibliothèques du 170e étage. Il a lu la fin de chaque ascension, et efface ses plaies.",
-           "O curador das bibliotecas do 170º andar. Já leu como termina cada subida, e apaga as próprias feridas.",
-           "170층 서고의 관장. 모든 등반의 결말을 이미 읽었고, 제 상처는 지워 없앤다.")),
 
-    # ---- The hanging gardens of thorns (floors 171-180).
+    # ---- The hanging gardens of thorns (floors 170-179).
+    # earth (floor 170's room; heals itself)
+    170: (("空庭の女主人", "The Lady of Thorns", "荆棘夫人", "La Dame aux épines", "A Senhora dos Espinhos", "가시의 귀부인"),
+          ("百七十階の空中庭園の女主人。最初の薔薇を騎士の心臓に植え、今も世話を続けている。",
+           "Mistress of the hanging gardens of floor 170. She planted the first rose in a knight's heart, and tends "
+           "it.",
+           "一百七十层空中庭园的女主人，她把第一株玫瑰种在了骑士的心脏里，至今仍在照料。",
+           "La maîtresse des jardins suspendus du 170e étage. Elle planta la première rose dans le cœur d'un "
+           "chevalier, et la soigne encore.",
+           "A senhora dos jardins suspensos do 170º andar. Plantou a primeira rosa no coração de um cavaleiro, e ainda "
+           "cuida dela.",
+           "170층 공중 정원의 여주인. 첫 장미를 기사의 심장에 심고 지금도 돌보고 있다.")),
     # none (brute)
     171: (("薔薇の庭師", "Rose Gardener", "玫瑰园丁", "Jardinier des roses", "Jardineiro das rosas", "장미 정원사"),
           ("薔薇に血を注ぎ、近づきすぎたものを刈り落とす庭師。",
@@ -524,19 +525,18 @@ UPPER_ENEMY_TEXTS_2 = {
            "Une liane qui pend des jardins comme un nœud coulant. Sa sève engourdit les membres pour qu'il se serre.",
            "Um cipó que pende dos jardins como um laço de forca. Sua seiva entorpece os membros para o nó apertar.",
            "공중 정원에서 올가미처럼 드리운 덩굴. 수액으로 팔다리를 저리게 한 뒤 목을 조인다.")),
-    # earth (floor 180's room; heals itself)
-    180: (("空庭の女主人", "The Lady of Thorns", "荆棘夫人", "La Dame aux épines", "A Senhora dos Espinhos", "가시의 귀부인"),
-          ("百八十階の空中庭園の女主人。最初の薔薇を騎士の心臓に植え、今も世話を続けている。",
-           "Mistress of the hanging gardens of floor 180. She planted the first rose in a knight's heart, and tends "
-           "it.",
-           "一百八十层空中庭园的女主人，她把第一株玫瑰种在了骑士的心脏里，至今仍在照料。",
-           "La maîtresse des jardins suspendus du 180e étage. Elle planta la première rose dans le cœur d'un "
-           "chevalier, et la soigne encore.",
-           "A senhora dos jardins suspensos do 180º andar. Plantou a primeira rosa no coração de um cavaleiro, e ainda "
-           "cuida dela.",
-           "180층 공중 정원의 여주인. 첫 장미를 기사의 심장에 심고 지금도 돌보고 있다.")),
 
-    # ---- The starless heights (floors 181-190).
+    # ---- The starless heights (floors 180-189).
+    # dark (floor 180's room; heals itself)
+    180: (("星喰らい", "The Star-Eater", "噬星者", "Le Dévoreur d'étoiles", "O Devorador de Estrelas", "별을 삼킨 자"),
+          ("百八十階に棲み、騎士が道を見失うよう、塔の上の星を一つずつ喰らった者。",
+           "It dwells on floor 180. It ate the stars above the tower one by one, so no knight could steer by them.",
+           "栖身一百八十层，为让骑士迷失道路，把塔上的星辰一颗颗吞食殆尽。",
+           "Il demeure au 180e étage. Il a mangé une à une les étoiles au-dessus de la tour, pour qu'aucun chevalier "
+           "ne puisse s'y fier.",
+           "Habita o 180º andar. Comeu uma a uma as estrelas sobre a torre, para que nenhum cavaleiro se guiasse por "
+           "elas.",
+           "180층에 살며, 기사가 길을 잃도록 탑 위의 별을 하나씩 삼킨 자.")),
     # earth (brute)
     181: (("闇の巨獣", "Umbral Behemoth", "暗影巨兽", "Béhémoth des ombres", "Beemote das sombras", "어둠의 거수"),
           ("誰もその全身を一度に見たことのない巨獣。一歩ごとに高みが揺れる。",
@@ -611,18 +611,19 @@ UPPER_ENEMY_TEXTS_2 = {
            "Une raie qui nage dans l'air noir au-dessus des dernières étoiles. Le dard de sa queue engourdit le corps.",
            "Uma arraia que nada no ar escuro acima das últimas estrelas. O ferrão de sua cauda entorpece o corpo.",
            "마지막 별들보다 위의 어두운 하늘을 헤엄치는 가오리. 꼬리의 가시에 찔리면 몸이 저린다.")),
-    # dark (floor 190's room; heals itself)
-    190: (("星喰らい", "The Star-Eater", "噬星者", "Le Dévoreur d'étoiles", "O Devorador de Estrelas", "별을 삼킨 자"),
-          ("百九十階に棲み、騎士が道を見失うよう、塔の上の星を一つずつ喰らった者。",
-           "It dwells on floor 190. It ate the stars above the tower one by one, so no knight could steer by them.",
-           "栖身一百九十层，为让骑士迷失道路，把塔上的星辰一颗颗吞食殆尽。",
-           "Il demeure au 190e étage. Il a mangé une à une les étoiles au-dessus de la tour, pour qu'aucun chevalier "
-           "ne puisse s'y fier.",
-           "Habita o 190º andar. Comeu uma a uma as estrelas sobre a torre, para que nenhum cavaleiro se guiasse por "
-           "elas.",
-           "190층에 살며, 기사가 길을 잃도록 탑 위의 별을 하나씩 삼킨 자.")),
 
-    # ---- The threshold of the summit (floors 191-200).
+    # ---- The threshold of the summit (floors 190-199).
+    # light (floor 190's room; heals itself)
+    190: (("頂の先触れ", "The Summit Herald", "塔顶传令官", "Le Héraut du sommet", "O Arauto do Cume", "정상의 전령"),
+          ("百九十階、頂の閾に立つ先触れ。登る騎士の名を塔の主に告げ、掲げた冠の光で己の傷を癒す。",
+           "The herald of floor 190, at the threshold of the summit. It calls each climbing knight's name up to the "
+           "Lord of the Spire, and the light of the crown it holds up mends its wounds.",
+           "伫立于一百九十层塔顶门槛的传令官。它向塔之主通报每位攀登骑士的名字，高举之冠的光芒会愈合它的伤口。",
+           "Le héraut du 190e étage, au seuil du sommet. Il annonce au Seigneur de la Flèche chaque chevalier qui "
+           "monte, et la lumière de la couronne qu'il brandit referme ses plaies.",
+           "O arauto do 190º andar, no limiar do cume. Anuncia ao Senhor da Torre cada cavaleiro que sobe, e a luz "
+           "da coroa que ergue fecha suas feridas.",
+           "정상의 문턱, 190층에 선 전령. 오르는 기사를 첨탑의 주인에게 알리고, 치켜든 관의 빛으로 제 상처를 아물게 한다.")),
     # fire (brute)
     191: (("冠戴く竜", "Crowned Dragon", "戴冠之龙", "Dragon couronné", "Dragão coroado", "왕관을 쓴 용"),
           ("倒れた王の冠を角に戴いた竜。頂の閾で、次の一人を待っている。",

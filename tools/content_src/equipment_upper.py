@@ -1,6 +1,7 @@
 """The merchant's equipment of floors 41-200: one set of nine pieces per rarity 3-10 (the merchant
-sells rarity r on floors 20 (r - 1) + 1 to 20 r).  Each set is forged of one metal, whose name the
-pieces carry; the mantles and accessories have names of their own.
+sells rarity r on floors 20 (r - 1) + 1 to 20 r).  Each set is forged of one metal (blackiron,
+bellbronze, embersteel, rimesilver, stormsteel, dragonbone, starmetal, skysteel) and its pieces are
+named after the floors where the merchant sells them.
 
 Ids keep the kinds' ranges of equipment.py: kind base + 100 + 10 x rarity (a rarity-3 sword is
 1130, a rarity-10 helm 10200).
@@ -16,29 +17,138 @@ from equipment import ACC, ARM, BODY, HEAD, LEG, MAIN, MANTLE, SUB, TWO, E
 
 TIERS = range(3, 11)
 
-# The metal of each rarity: (English word in names, jp, cn, fr "de ...", po "de ...", ko).
-METALS = {
-    3: ("Blackiron", "黒鉄", "黑铁", "de fer noir", "de ferro negro", "흑철"),
-    4: ("Bellbronze", "鐘銅", "钟铜", "d'airain", "de bronze de sino", "종청동"),
-    5: ("Embersteel", "燠鋼", "烬钢", "d'acier de braise", "de aço de brasa", "불씨강철"),
-    6: ("Rimesilver", "霜銀", "霜银", "d'argent de givre", "de prata de geada", "서리은"),
-    7: ("Stormsteel", "嵐鋼", "岚钢", "d'acier d'orage", "de aço da tempestade", "폭풍강철"),
-    8: ("Dragonbone", "竜骨", "龙骨", "d'os de dragon", "de osso de dragão", "용골"),
-    9: ("Starmetal", "星鉄", "星铁", "de fer stellaire", "de ferro estelar", "성철"),
-    10: ("Skysteel", "天鋼", "天钢", "d'acier céleste", "de aço celeste", "천강"),
-}
-
-# Pieces named after their metal: kind -> (en, jp, cn, fr, po, ko) nouns.
-NOUNS = {
-    "sword": ("Sword", "剣", "剑", "Épée", "Espada", "검"),
-    "mace": ("Mace", "鎚矛", "钉锤", "Masse", "Maça", "메이스"),
-    "axe": ("Axe", "斧", "斧", "Hache", "Machado", "도끼"),
-    "spear": ("Spear", "槍", "枪", "Lance", "Lança", "창"),
-    "shield": ("Shield", "盾", "盾", "Bouclier", "Escudo", "방패"),
-    "helm": ("Helm", "兜", "盔", "Heaume", "Elmo", "투구"),
-    "body": ("Armour", "鎧", "铠甲", "Armure", "Armadura", "갑옷"),
-    "arms": ("Gauntlets", "籠手", "护手", "Gantelets", "Manoplas", "건틀릿"),
-    "legs": ("Greaves", "脛当て", "胫甲", "Jambières", "Grevas", "정강이받이"),
+# The pieces of each rarity, named after the floors they are sold on (the catacombs and bell
+# towers for rarity 3 ... the starless heights and the summit for 10): kind -> (jp, en, cn, fr,
+# po, ko).
+SET_NAMES = {
+    3: {
+        "sword": ("納骨堂の剣", "Ossuary Blade", "藏骨堂之剑", "Lame de l'ossuaire",
+                  "Lâmina do ossuário", "납골당의 검"),
+        "axe": ("墓守の斧", "Sexton's Axe", "守墓人之斧", "Hache du fossoyeur",
+                "Machado do coveiro", "묘지기의 도끼"),
+        "shield": ("棺蓋の盾", "Coffin-lid Shield", "棺盖之盾", "Pavois du cercueil",
+                   "Pavês do ataúde", "관 뚜껑 방패"),
+        "helm": ("弔い人の兜", "Mourner's Helm", "送葬者之盔", "Heaume du deuil",
+                 "Elmo do luto", "조문객의 투구"),
+        "body": ("墓所守りの鎧", "Cryptwarden Mail", "墓窟守卫铠", "Haubert de la crypte",
+                 "Cota da cripta", "지하묘지의 갑옷"),
+        "arms": ("鐘撞きの籠手", "Ringer's Gauntlets", "鸣钟人护手", "Gantelets du sonneur",
+                 "Manoplas do sineiro", "종지기의 건틀릿"),
+        "legs": ("地下墓所の脛当て", "Catacomb Greaves", "墓窟胫甲", "Jambières des catacombes",
+                 "Grevas das catacumbas", "카타콤 정강이받이"),
+    },
+    4: {
+        "mace": ("弔鐘の鎚矛", "Tolling Mace", "丧钟钉锤", "Masse du glas",
+                 "Maça do dobre", "조종의 메이스"),
+        "spear": ("貯水槽の槍", "Cistern Pike", "蓄水池长枪", "Pique de la citerne",
+                  "Pique da cisterna", "저수조의 창"),
+        "shield": ("水門の盾", "Floodgate Shield", "水闸之盾", "Bouclier de l'écluse",
+                   "Escudo da comporta", "수문의 방패"),
+        "helm": ("鐘楼の兜", "Belfry Helm", "钟楼之盔", "Heaume du clocher",
+                 "Elmo do campanário", "종루의 투구"),
+        "body": ("炉端の鎧", "Hearth Plate", "炉边铠甲", "Armure de l'âtre",
+                 "Armadura da lareira", "화롯가의 갑옷"),
+        "arms": ("火夫の籠手", "Stoker's Gauntlets", "司炉护手", "Gantelets du tisonnier",
+                 "Manoplas do foguista", "화부의 건틀릿"),
+        "legs": ("渡し守の脛当て", "Ferryman's Greaves", "摆渡人胫甲", "Jambières du passeur",
+                 "Grevas do barqueiro", "뱃사공의 정강이받이"),
+    },
+    5: {
+        "sword": ("脱走兵の剣", "Deserter's Blade", "逃兵之剑", "Lame du déserteur",
+                  "Lâmina do desertor", "탈영병의 검"),
+        "axe": ("獣使いの斧", "Beastmaster's Axe", "驯兽师之斧", "Hache du dompteur",
+                "Machado do domador", "조련사의 도끼"),
+        "shield": ("檻扉の盾", "Cage-door Shield", "兽笼门盾", "Bouclier de la cage",
+                   "Escudo da jaula", "우리 문 방패"),
+        "helm": ("折れた騎士団の兜", "Broken Order Helm", "断誓骑士团之盔", "Heaume de l'Ordre brisé",
+                 "Elmo da Ordem partida", "무너진 기사단의 투구"),
+        "body": ("武器庫の鎧", "Armoury Plate", "武库铠甲", "Armure de l'arsenal",
+                 "Armadura do arsenal", "무기고의 갑옷"),
+        "arms": ("調教師の籠手", "Tamer's Gauntlets", "驯兽护手", "Gantelets du belluaire",
+                 "Manoplas do tratador", "조교사의 건틀릿"),
+        "legs": ("元帥の脛当て", "Marshal's Greaves", "元帅胫甲", "Jambières du maréchal",
+                 "Grevas do marechal", "원수의 정강이받이"),
+    },
+    6: {
+        "mace": ("香炉の鎚矛", "Censer Mace", "香炉钉锤", "Masse de l'encensoir",
+                 "Maça do turíbulo", "향로 메이스"),
+        "spear": ("絞首台の槍", "Gallows Spear", "绞架之枪", "Lance du gibet",
+                  "Lança da forca", "교수대의 창"),
+        "shield": ("祭壇の盾", "Altar Shield", "祭坛之盾", "Bouclier de l'autel",
+                   "Escudo do altar", "제단의 방패"),
+        "helm": ("聖歌隊の兜", "Choir Helm", "圣歌队之盔", "Heaume du chœur",
+                 "Elmo do coro", "성가대의 투구"),
+        "body": ("身廊の鎧", "Nave Armour", "中殿铠甲", "Armure de la nef",
+                 "Armadura da nave", "신랑의 갑옷"),
+        "arms": ("刑吏の籠手", "Hangman's Gauntlets", "刑吏护手", "Gantelets du bourreau",
+                 "Manoplas do carrasco", "형리의 건틀릿"),
+        "legs": ("城壁の脛当て", "Rampart Greaves", "城垛胫甲", "Jambières des remparts",
+                 "Grevas das muralhas", "성벽의 정강이받이"),
+    },
+    7: {
+        "sword": ("回廊の剣", "Cloister Blade", "回廊之剑", "Lame du cloître",
+                  "Lâmina do claustro", "회랑의 검"),
+        "axe": ("鋳物師の斧", "Founder's Axe", "铸匠之斧", "Hache du fondeur",
+                "Machado do fundidor", "주물공의 도끼"),
+        "shield": ("鉄床の盾", "Anvil Shield", "铁砧之盾", "Bouclier de l'enclume",
+                   "Escudo da bigorna", "모루 방패"),
+        "helm": ("院長の兜", "Abbot's Helm", "院长之盔", "Heaume de l'abbé",
+                 "Elmo do abade", "원장의 투구"),
+        "body": ("坩堝の鎧", "Crucible Plate", "坩埚铠甲", "Armure du creuset",
+                 "Armadura do cadinho", "도가니 갑옷"),
+        "arms": ("鞴の籠手", "Bellows Gauntlets", "风箱护手", "Gantelets du soufflet",
+                 "Manoplas do fole", "풀무 건틀릿"),
+        "legs": ("修道士の脛当て", "Monk's Greaves", "修士胫甲", "Jambières du moine",
+                 "Grevas do monge", "수도사의 정강이받이"),
+    },
+    8: {
+        "mace": ("氷河の鎚矛", "Glacier Mace", "冰川钉锤", "Masse du glacier",
+                 "Maça da geleira", "빙하의 메이스"),
+        "spear": ("尖塔の槍", "Spire Lance", "尖塔之枪", "Lance de la flèche",
+                  "Lança do pináculo", "첨탑의 창"),
+        "shield": ("冬の宮廷の盾", "Winter Court Shield", "冬宫之盾", "Bouclier de la cour d'hiver",
+                   "Escudo da corte do inverno", "겨울 궁정의 방패"),
+        "helm": ("雷雲の兜", "Thunderhead Helm", "雷云之盔", "Heaume de l'orage",
+                 "Elmo da trovoada", "뇌운의 투구"),
+        "body": ("疾風の鎧", "Gale Armour", "疾风铠甲", "Armure de la bourrasque",
+                 "Armadura do vendaval", "질풍의 갑옷"),
+        "arms": ("氷縛の籠手", "Icebound Gauntlets", "冰缚护手", "Gantelets du gel",
+                 "Manoplas do gelo", "얼음 결박 건틀릿"),
+        "legs": ("嵐歩きの脛当て", "Stormwalker Greaves", "踏岚胫甲", "Jambières de tempête",
+                 "Grevas da tormenta", "폭풍 걸음의 정강이받이"),
+    },
+    9: {
+        "sword": ("司書の剣", "Librarian's Blade", "司书之剑", "Lame du bibliothécaire",
+                  "Lâmina do bibliotecário", "사서의 검"),
+        "axe": ("庭師の斧", "Gardener's Axe", "园丁之斧", "Hache du jardinier",
+                "Machado do jardineiro", "정원사의 도끼"),
+        "shield": ("書見台の盾", "Lectern Shield", "书案之盾", "Bouclier du lutrin",
+                   "Escudo do atril", "독서대의 방패"),
+        "helm": ("野茨の兜", "Briar Helm", "野蔷薇之盔", "Heaume de ronces",
+                 "Elmo de sarças", "들장미 투구"),
+        "body": ("写字室の鎧", "Scriptorium Plate", "抄书室铠甲", "Armure du scriptorium",
+                 "Armadura do copista", "필사실의 갑옷"),
+        "arms": ("製本師の籠手", "Bookbinder's Gauntlets", "装订师护手", "Gantelets du relieur",
+                 "Manoplas do encadernador", "제본공의 건틀릿"),
+        "legs": ("茨の脛当て", "Bramble Greaves", "荆棘胫甲", "Jambières des ronces",
+                 "Grevas dos espinhos", "가시덤불 정강이받이"),
+    },
+    10: {
+        "mace": ("星落ちの鎚矛", "Starfall Mace", "陨星钉锤", "Masse de l'étoile tombée",
+                 "Maça da estrela caída", "유성의 메이스"),
+        "spear": ("頂の槍", "Summit Spear", "塔顶之枪", "Lance du sommet",
+                  "Lança do cume", "정상의 창"),
+        "shield": ("最後の夜明けの盾", "Last Dawn Shield", "最后黎明之盾", "Bouclier de la dernière aube",
+                   "Escudo da última aurora", "마지막 새벽의 방패"),
+        "helm": ("先触れの兜", "Herald's Helm", "传令官之盔", "Heaume du héraut",
+                 "Elmo do arauto", "전령의 투구"),
+        "body": ("虚空の鎧", "Void Plate", "虚空铠甲", "Armure du néant",
+                 "Armadura do vazio", "허공의 갑옷"),
+        "arms": ("空なる天の籠手", "Empty Sky Gauntlets", "空天护手", "Gantelets du ciel vide",
+                 "Manoplas do céu vazio", "빈 하늘의 건틀릿"),
+        "legs": ("最後の階段の脛当て", "Last Stair Greaves", "最后阶梯胫甲", "Jambières du dernier escalier",
+                 "Grevas da última escada", "마지막 계단의 정강이받이"),
+    },
 }
 
 # The mantles and accessories of each rarity, named one by one: (jp, en, cn, fr, po, ko).
@@ -119,12 +229,6 @@ def kinds_of(r):
     return [main_kind(r), two_kind(r), "shield", "helm", "body", "arms", "legs", "mantle", "accessory"]
 
 
-def metal_name(kind, r):
-    m, n = METALS[r], NOUNS[kind]
-    return (f"{m[1]}の{n[1]}", f"{m[0]} {n[0]}", f"{m[2]}{n[2]}", f"{n[3]} {m[3]}", f"{n[4]} {m[4]}",
-            f"{m[5]} {n[5]}")
-
-
 def piece(kind, r):
     hand, typ, part, _, acts = KINDS[kind]
     shrink = 1 - 0.02 * (r - 3)  # the higher metals are lighter
@@ -135,7 +239,7 @@ def piece(kind, r):
         atk = round(main * (1.35 if hand == TWO else 1.0))
         w = {"sword": 3.5, "mace": 3.5, "axe": 5.0, "spear": 4.5}[kind]
         price = 250 * r * r * (1.2 if hand == TWO else 1.0)
-        names = metal_name(kind, r)
+        names = SET_NAMES[r][kind]
     elif kind == "accessory":
         w, price, names = 0, 200 * r * r, ACCESSORIES[r]
         sp, spv = (9, 2 * r - 1) if r % 2 else (7, r)
@@ -149,7 +253,7 @@ def piece(kind, r):
             names = MANTLES[r]
             sp, spv = MANTLE_GUARD[r]
         else:
-            names = metal_name(kind, r)
+            names = SET_NAMES[r][kind]
     return E(piece_id(kind, r), names, hand, typ, part, 0, list(acts), atk, mag, df, dm, guard,
              round(w * shrink, 1), int(round(price, -1)), r, 0, sp, spv)
 

@@ -21,7 +21,7 @@ FEMININE = {
         Chasuble Chauve-souris Chimère Clé Coiffe Corneille Cotte Crosse Dague Dame Dépouille
         Effigie Encre Épée Étoile Étole Fileuse Fleur Gargouille Goule Guivre Hache Harpie Herbe
         Hermine Lame Lamproie Lance Langue Liane Mandragore Mariée Masse Matrone Miséricorde Naga
-        Nuée Ombre Palourde Pèlerine Phalène Pie Pierre Potion Poudre Poupée Raie Rondache Salade
+        Nuée Ombre Palourde Pèlerine Phalène Pie Pierre Pique Potion Poudre Poupée Raie Rondache Salade
         Salamandre Sangsue Sentinelle Sirène Sphère Statue Tortue Veuve Vierge Vouivre
         Wyverne""".split()),
     "po": set("""Abadessa Adaga Águia Aranha Arca Armadura Arraia Bomba Boneca Brigantina Caixa
@@ -63,7 +63,7 @@ MASCULINE = {
         Gambeson Gato-dentes-de-sabre Gigante Glaive Goblin Golem Graal Grimório Guarda Guardião
         Incensário Jardineiro Javali Juiz Lanceiro Lince Livro Lobo Lodo Machado Manto Marechal
         Martelo Medalhão Mestre Morcego Noviço Ogro Olho Olmo Paladino Pardal Pavês Penitente
-        Perdão Peregrino Piqueiro Porta-estandarte Porteiro Prior Pó Rastejador Rato Regente
+        Perdão Peregrino Pique Piqueiro Porta-estandarte Porteiro Prior Pó Rastejador Rato Regente
         Relicário Rosário Sacerdote Sacristão Senescal Senhor Serafim Servo Sineiro Sinete
         Soldado Sudário Supervisor Talismã Templário Terço Touro Troll Urso Verme Vigia Vigilante
         Zumbi""".split()),
