@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,6 +154,34 @@ TEST(AssetFilesTest, PicturesLoadedByFixedPathsExist) {
     for (const auto& path : paths) {
         EXPECT_TRUE(fs::is_regular_file(kAssets / (path + ".png"))) << path;
     }
+}
+
+// Every whole picture path written in the game's code names a generated file: the chest's
+// pictures were once asked for by names the generator did not make, and every chest drew as the
+// missing-picture checkerboard. A path that code completes (a literal followed by "+", or one
+// ending in "/") is a folder, covered by the tables and the numbered lists above.
+TEST(AssetFilesTest, EveryPicturePathInTheCodeExists) {
+    const fs::path sources = fs::path(BLOODSPIRE_CONTENT_DIR).parent_path() / "src";
+    const std::regex literal(R"re("(Images/[A-Za-z0-9_/]*)"(\s*\+)?)re");
+    int whole = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+            const std::string path = (*it)[1].str();
+            if ((*it)[2].matched || path.back() == '/') {
+                continue;
+            }
+            ++whole;
+            EXPECT_TRUE(fs::is_regular_file(kAssets / (path + ".png")))
+                << path << " (asked for in " << fs::relative(entry.path(), sources).string() << ")";
+        }
+    }
+    EXPECT_GT(whole, 20) << "the scan found the code's picture paths";
 }
 
 TEST(AssetFilesTest, ManifestListsExactlyTheFilesWithTheirSizes) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 #include "character/player_unit.h"
 #include "platform/random.h"
@@ -203,6 +204,29 @@ TEST_F(VaultTreasureTest, ARestartResumesTheSameBoardAndAnEndedChestDealsNothing
     EXPECT_EQ(resumed.successNumber, missing);
     EXPECT_EQ(resumed.sceneStatus, 2);
     EXPECT_FALSE(resumed.endGame);
+}
+
+}  // namespace
+}  // namespace bs
+
+namespace bs {
+namespace {
+
+// Dealing the board leaves the run's random source alone: before, the shuffle re-seeded it from
+// the clock, and after any trap game every draw was the same whatever the run's seed.
+TEST_F(VaultTreasureTest, DealingTheBoardLeavesTheRunsSeedInCharge) {
+    std::set<float> nextDraws;
+    for (std::uint64_t seed : {1, 2, 3}) {
+        Arrive(12);
+        chest().saveChestEvent = static_cast<int>(ChestEventName::Trap);
+        main.game().isActable = true;
+        Random::Shared().Seed(seed);
+        chest().OpenTreasureChest();
+        main.world.Seconds(3);
+        ASSERT_EQ(chest().sceneStatus, 2);
+        nextDraws.insert(Random::Shared().Value());
+    }
+    EXPECT_EQ(nextDraws.size(), 3u);
 }
 
 }  // namespace

@@ -59,10 +59,9 @@ class MonsterCollection : public Singleton<MonsterCollection>, public StateRepor
     std::vector<std::unique_ptr<MonsterCollectionButton>> buttonList;
     MonsterCollectionButton* currentButton = nullptr;
     // The attribute icons by EnemyAtt (none, light, dark, fire, ice, earth, wind).
-    std::vector<std::string> symbolIconList = {"Images/UI/Attribute0", "Images/UI/Attribute1",
-                                               "Images/UI/Attribute2", "Images/UI/Attribute3",
-                                               "Images/UI/Attribute4", "Images/UI/Attribute5",
-                                               "Images/UI/Attribute6"};
+    std::vector<std::string> symbolIconList = {
+        "Images/UI/Attr/0", "Images/UI/Attr/1", "Images/UI/Attr/2", "Images/UI/Attr/3",
+        "Images/UI/Attr/4", "Images/UI/Attr/5", "Images/UI/Attr/6"};
 
   protected:
     void SingletonAwake() override;

@@ -355,12 +355,14 @@ void Treasure::SetNumber() {
 
 void Treasure::ShufflePanel() {
     // The engine's clock: real time in a window, the virtual clock in a scripted run, so a
-    // seeded run deals the same board.
+    // seeded run deals the same board. The board has a generator of its own: re-seeding the
+    // shared one from the clock made every later draw of the run ignore the run's seed.
     const double now = Engine::HasCurrent() ? Engine::Current().GetClock().Now() : 0.0;
     const int millisecond = static_cast<int>(std::fmod(now * 1000.0, 1000.0));
+    Random board;
     for (int i = 0; i < kPanelCount; ++i) {
-        Random::Shared().Seed(static_cast<std::uint64_t>(i + millisecond));
-        const int j = Random::Shared().Range(0, kPanelCount);
+        board.Seed(static_cast<std::uint64_t>(i + millisecond));
+        const int j = board.Range(0, kPanelCount);
         std::swap(trapPanelList[static_cast<std::size_t>(i)],
                   trapPanelList[static_cast<std::size_t>(j)]);
     }
