@@ -33,7 +33,8 @@ const std::map<std::string, std::string> kWorld = {
      "{Enemy}의 그림자\n"
      "FALLEN,{Player},{Player} has fallen,{Player},{Player} est tombé…,{Player} caiu…,{Player:는} "
      "쓰러졌다\n"
-     "BAD_FORMS,{damage},{damage},{damage},{Enemy:du} {damage:de},{Enemy:em},{Enemy:의}\n"},
+     "BAD_FORMS,{damage},{damage},{damage},{Enemy:du} {damage:de},{Enemy:em},{Enemy:의}\n"
+     "FOUND,{Item},{Item},{Item},{Item:un},{Item},{Item:을}\n"},
     {"Entity_ItemData", "ItemID\n"},
     {"Entity_EquipList", "EquipID\n"},
     {"Entity_MaterialData", "ID\n"},
@@ -63,10 +64,10 @@ TEST(NameGrammarCheck, EachRuleNamesTheTextsThatBreakIt) {
         {"name_grammar_marks",
          {"Entity_EnemyData.csv:2:EnemyNameFr", "Entity_EnemyData.csv:2:EnemyNamePo"}},
         // The dual particle, a form French does not know, a form of a number, a Korean form that
-        // is no particle pair, a Portuguese form in its place.
+        // is no particle pair, an article for an item the game names without its gender.
         {"placeholder_forms",
          {"Entity_StringData.csv:1:Ko", "Entity_StringData.csv:6:Fr", "Entity_StringData.csv:6:Fr",
-          "Entity_StringData.csv:6:Ko"}},
+          "Entity_StringData.csv:6:Ko", "Entity_StringData.csv:7:Fr"}},
         // "La Langue de bronze est terrassé", "A Língua de Bronze foi abatido", "을(를)", "L'ombre
         // de La Langue" and "de Le Prieur" (two faults), "A sombra de A Língua" and "de O Prior",
         // "Bérénice est tombé".

@@ -152,6 +152,9 @@ struct TextFamily {
     std::vector<TextCell> cells;
     // The placeholder keys that take names, and where a key takes another key's names.
     std::map<std::string, std::string> nameKeys;
+    // Keys the game fills with the name as shown, without its gender or article
+    // (LanguageManager::FillShownName): French and Portuguese may ask no form of them.
+    std::set<std::string> shownOnlyKeys;
 };
 
 template <typename Row>
@@ -184,6 +187,7 @@ std::vector<TextFamily> Families(const MasterData& data) {
                             {"Item", "Item"},
                             {"itemName", "itemName"},
                             {"BadStatus", "BadStatus"}};
+        strings.shownOnlyKeys = {"Item", "itemName", "BadStatus"};
         families.push_back(std::move(strings));
     }
     {
@@ -408,6 +412,13 @@ void CheckFormsOf(std::vector<Problem>& problems, const TextFamily& family) {
                 Report(problems, cell.table, cell.row, cell.column,
                        cell.label + ": " + placeholder.written +
                            " asks a form of a placeholder that is not a name");
+                continue;
+            }
+            const bool gendered = cell.language == Language::FR || cell.language == Language::PT;
+            if (gendered && family.shownOnlyKeys.count(placeholder.key)) {
+                Report(problems, cell.table, cell.row, cell.column,
+                       cell.label + ": " + placeholder.written +
+                           " asks a form of a name the game fills without its gender");
                 continue;
             }
             if (auto problem = grammar::FormProblem(placeholder, cell.language)) {

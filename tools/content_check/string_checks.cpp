@@ -175,7 +175,13 @@ BS_CONTENT_CHECK(string_texts) {
                 Report(problems, MasterTable::StringData, n, column,
                        row.Enum + ": a brace that is not part of a {Name} placeholder");
             }
-            if (found.names != reference.names) {
+            // The message window fills "{Player}" in every text, so one language may name the
+            // knight (or ask a form of the name, "{Player|revenu|revenue}") where others do not.
+            auto withoutKnight = [](std::set<std::string> names) {
+                names.erase("{Player}");
+                return names;
+            };
+            if (withoutKnight(found.names) != withoutKnight(reference.names)) {
                 Report(problems, MasterTable::StringData, n, column,
                        row.Enum + ": placeholders " + Join(found.names) + " differ from " +
                            std::string(referenceColumn) + "'s " + Join(reference.names));

@@ -95,7 +95,10 @@ def validate(keys, blocks, errors):
             errors.append(f"{key}: no text")
             continue
         where, texts = blocks[key]
-        sets = [sorted(set("{" + k + "}" for k in PLACEHOLDER.findall(t))) for t in texts]
+        # "{Player}" is filled by the message window in every text, so a language may use it
+        # (for a form of the knight's name) where the others do not.
+        sets = [sorted(set("{" + k + "}" for k in PLACEHOLDER.findall(t)) - {"{Player}"})
+                for t in texts]
         for lang, text, found in zip(LANGS, texts, sets):
             if not text:
                 errors.append(f"{where}: {key}: empty {lang}")
