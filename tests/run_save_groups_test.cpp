@@ -421,8 +421,8 @@ TEST(RunSaveGroups, LoadingBringsEveryFigureIntoItsRange) {
     EXPECT_EQ(p.curse, save_bounds::kMaxCount);
     EXPECT_EQ(level.currentLevel, 1);
     EXPECT_LE(p.status.VIT, level.maxStatus);
-    EXPECT_GE(p.status.STR, 1.0f) << "a statistic that is not a number";
-    EXPECT_GE(p.status.AGI, 1.0f);
+    EXPECT_GE(p.status.STR, 0.0f) << "a statistic that is not a number";
+    EXPECT_GE(p.status.AGI, 0.0f);
     EXPECT_EQ(k.deathCount, save_bounds::kMaxCount);
     EXPECT_EQ(k.restartCount, 0);
     EXPECT_EQ(k.towerProgress, maxFloor);

@@ -380,7 +380,7 @@ void SDM::LoadStatus(Status& status, float defaultVit, float defaultStr, float d
     const StatusManager* level = TheStatusManager();
     const float most = level != nullptr ? level->maxStatus : kMaxFigure;
     const auto stat = [&](SaveKey key, float defaultValue) {
-        return LoadedFloat(key, defaultValue, 1.0f, most);
+        return LoadedFloat(key, defaultValue, 0.0f, most);
     };
     status.SetBase(stat(SaveKey::PlayerVit, defaultVit), stat(SaveKey::PlayerStr, defaultStr),
                    stat(SaveKey::PlayerDex, defaultDex), stat(SaveKey::PlayerInt, defaultInt),
