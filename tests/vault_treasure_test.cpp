@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "run/main_world.h"
 #include "run/prefs_file.h"
+#include "shell/language_manager.h"
 #include "tower/place_manager.h"
 #include "tower/treasure.h"
 
@@ -60,6 +61,8 @@ class VaultTreasureTest : public ::testing::Test {
         (*settings.csvTables)["Entity_ItemData"] =
             "ItemID,ItemNameEn,ItemRare\n1,Salve,1\n2,Antidote,1\n4,Bandage,1\n8,Elixir,1\n"
             "9,Charm,1\n10,Torch,1\n28,Key of thieves,99\n29,Witch's eye,99\n";
+        (*settings.csvTables)["Entity_StringData"] =
+            "Enum,Jp,En,Ch,Fr,Pr,Ko\nROOM_LEAVE,退室,You leave the room.,离开,Sortie,Saída,퇴실\n";
         return settings;
     }
     void SetUp() override {
@@ -227,6 +230,47 @@ TEST_F(VaultTreasureTest, DealingTheBoardLeavesTheRunsSeedInCharge) {
         nextDraws.insert(Random::Shared().Value());
     }
     EXPECT_EQ(nextDraws.size(), 3u);
+}
+
+}  // namespace
+}  // namespace bs
+
+namespace bs {
+namespace {
+
+// A chest won behind a door is left as a room is: on a boss floor to the warp stone, elsewhere
+// through the door with its words. The door's battle is fought while the corridor stays the
+// current place, and the chest used to take the knight for a corridor's.
+TEST_F(VaultTreasureTest, AChestWonBehindTheDoorIsLeftAsARoom) {
+    struct Case {
+        int floor;
+        SaveDataManager::PlaceType next;
+        bool roomWords;
+    };
+    const Case cases[] = {{20, SaveDataManager::PlaceType::WarpStone, false},
+                          {12, SaveDataManager::PlaceType::TowerRoka1, true}};
+    const std::string roomLeave = LanguageManager::Inst()->GetString(StringKey::ROOM_LEAVE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("floor " + std::to_string(c.floor));
+        main.game().currentFloor = c.floor;
+        main.places().PlaceChangeNoTransition(*main.places().towerRoka1);
+        main.world.Seconds(3);
+        main.game().inRoom = true;  // the door was opened and its battle won
+        main.places().PlaceChangeNoTransition(chest());
+        main.world.Seconds(3);
+        EXPECT_TRUE(main.game().inRoom);
+        main.game().isActable = true;
+        std::string reason;
+        ASSERT_TRUE(main.world.engine().Press("treasure.leave", &reason)) << reason;
+        main.world.Seconds(1);
+        const std::string message = main.world.engine().CollectState().Value("message");
+        EXPECT_EQ(message.find(roomLeave) != std::string::npos, c.roomWords) << message;
+        main.world.Seconds(10);
+        EXPECT_EQ(main.currentPlaceType(), c.next);
+        // The chest's controls went with it.
+        EXPECT_FALSE(main.world.engine().FindElement("treasure.eye")->IsShownInTree());
+        EXPECT_FALSE(main.world.engine().FindElement("treasure.left")->IsShownInTree());
+    }
 }
 
 }  // namespace

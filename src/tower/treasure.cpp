@@ -86,7 +86,10 @@ void Treasure::OpenPlace() {
     Manager().CommandCover(true);
     SoundManager::Inst().StopBGM();
     if (GameManager* game = GameManager::Inst()) {
-        game->inRoom = Manager().IsInRoomPrevPlace();
+        // A battle behind the door is fought while the corridor stays the current place, so the
+        // previous place alone would call its chest a corridor's (and send the knight of a boss
+        // floor past his warp stone): the room flag it carried stands.
+        game->inRoom = game->inRoom || Manager().IsInRoomPrevPlace();
     }
     npcComment = {Text(StringKey::TRESURE_TEXT_1)};
     const BattleManager* battle = BattleManager::Inst();
@@ -131,9 +134,12 @@ void Treasure::OpenPlace() {
 
 void Treasure::ClosePlace() {
     SetPanel();
+    // The whole place goes, the eye and key controls and the picks left with it (they stayed over
+    // the message window in every later place); a mimic's chest fades out first.
     if (SaveChestEvent() == ChestEventName::Enemy) {
         npcImage_->SetActive(true);
-        Manager().StartRoutine([](std::shared_ptr<ui::Image> image, float seconds) -> Routine {
+        Manager().StartRoutine([](std::shared_ptr<ui::Image> image, std::shared_ptr<ui::Panel> root,
+                                  float seconds) -> Routine {
             const int steps = std::max(1, static_cast<int>(seconds * 60));
             for (int i = 1; i <= steps; ++i) {
                 image->SetAlpha(1.0f - static_cast<float>(i) / static_cast<float>(steps));
@@ -141,9 +147,11 @@ void Treasure::ClosePlace() {
             }
             image->SetActive(false);
             image->SetAlpha(1.0f);
-        }(npcImage_, fadeTime));
+            root->SetActive(false);
+        }(npcImage_, root_, fadeTime));
     } else {
         npcImage_->SetActive(false);
+        root_->SetActive(false);
     }
     fog_->SetActive(false);
     explosion_->SetActive(false);
