@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "character/storage_manager.h"
 #include "collection/monster_collection.h"
+#include "data/data_manager.h"
 #include "run/main_world.h"
+#include "shell/language_manager.h"
 #include "tower/storage_man.h"
 
 namespace bs {
@@ -141,6 +145,69 @@ TEST_F(VaultWorldTest, TheSixthFallenKnightPushesTheOldestOutAndARelicCostsItsRa
     relics.OnClickRecieveDeadItemButton();
     EXPECT_EQ(main.game().currentGem, 2);
     EXPECT_EQ(storage.GetCountDeadItem(1), 1);
+}
+
+// The warehouse as the player meets it, with the shipped texts and a sword at +2.
+class VaultWarehouseTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        MainSceneSettings settings = BookSettings();
+        auto& tables = *settings.csvTables;
+        tables["Entity_EquipList"] =
+            "EquipID,EquipNameEn,Lv_En,HandType,EquipRare\n1,Fists,,0,1\n1010,Old Sword,,1,3\n";
+        std::ifstream in(std::string(BLOODSPIRE_CONTENT_DIR) + "/tables/Entity_StringData.csv");
+        tables["Entity_StringData"] = std::string((std::istreambuf_iterator<char>(in)), {});
+        main.Start(settings);
+        main.world.Seconds(2);
+        main.places().PlaceChangeNoTransition(*main.places().storageMan);
+        main.world.Seconds(5);
+    }
+    void Press(const std::string& id) {
+        std::string reason;
+        ASSERT_TRUE(main.world.engine().Press(id, &reason)) << id << ": " << reason;
+        main.world.Seconds(1);
+    }
+    std::string Dialog() { return main.world.engine().CollectState().Value("dialog"); }
+    test::MainWorld main;
+};
+
+// The relic question names the piece with its level once (it read "Old Sword+2 +2").
+TEST_F(VaultWarehouseTest, TheRelicQuestionNamesThePieceWithItsLevelOnce) {
+    StorageManager& storage = *StorageManager::Inst();
+    storage.ClearDeadItemList();
+    std::vector<StorageManager::Piece> relics;
+    relics.push_back(
+        std::make_unique<Entity_EquipList::Param>(*DataManager::Inst()->GetEquipData(1010)));
+    relics.back()->SetPowerUpLevel(2);
+    storage.AddDeadItemList(4, std::move(relics), true);
+    storage.deadItemStorage->OpenWindow();
+    Press("storage.relics.cell.0");
+    Press("storage.relics.take");
+    const std::string question = Dialog();
+    EXPECT_NE(question.find("Old Sword+2"), std::string::npos) << question;
+    EXPECT_EQ(question.find("+2 +2"), std::string::npos) << question;
+}
+
+// A refusal is told where the player sees it, and closing a window leaves no wash over the
+// scene picture (before, a grey veil stayed on it in every place until a restart).
+TEST_F(VaultWarehouseTest, ARefusalIsShownAndClosingLeavesNoWashOverTheScene) {
+    StorageManager& storage = *StorageManager::Inst();
+    storage.inventoryCapacity = 1;
+    main.game().ClearEquipItemList();
+    main.game().AddEquipItem(1010, 0);
+    main.game().AddEquipItem(1010, 0);
+    storage.handOverStorage->OpenWindow();
+    Press("storage.handover.cell.0");
+    Press("storage.handover.take");
+    Press("storage.handover.cell.0");
+    Press("storage.handover.take");
+    EXPECT_EQ(Dialog(), LanguageManager::Inst()->GetString(StringKey::WAREHOUSE_FULL));
+    Press("dialog.close");
+    Press("storage.handover.close");
+    EXPECT_FALSE(main.world.engine().FindElement("place.deadGreyout")->IsShownInTree());
+    main.places().PlaceChangeNoTransition(*main.places().towerRoka1);
+    main.world.Seconds(5);
+    EXPECT_FALSE(main.world.engine().FindElement("place.deadGreyout")->IsShownInTree());
 }
 
 }  // namespace

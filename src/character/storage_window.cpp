@@ -34,14 +34,10 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
+// The shown name carries the power-up level already ("Knight's Sword+2").
 std::string PieceName(const Entity_EquipList::Param& piece) {
     const LanguageManager* language = LanguageManager::Inst();
-    std::string name =
-        language != nullptr ? language->GetEquipName(piece) : std::to_string(piece.EquipID);
-    if (piece.PowerUpLevel() > 0) {
-        name += " +" + std::to_string(piece.PowerUpLevel());
-    }
-    return name;
+    return language != nullptr ? language->GetEquipName(piece) : std::to_string(piece.EquipID);
 }
 
 void SaveGame() {
@@ -294,9 +290,15 @@ void Storage::SetDescription(const std::string& text) {
     }
 }
 
+// A refusal is told in a dialog: the menu's description box it used to go to is hidden while the
+// warehouse window is open, so the player heard only the miss sound.
 void Storage::Refused(const std::string& text) {
-    SetDescription(text);
     SoundManager::Inst().PlaySE(Clip::AudioClipAttackMiss);
+    if (DialogManager* dialogs = DialogManager::Inst()) {
+        dialogs->ShowDialogClose(text, nullptr);
+    } else {
+        SetDescription(text);
+    }
 }
 
 // --- Moving pieces ---

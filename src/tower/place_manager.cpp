@@ -157,8 +157,12 @@ void PlaceManager::CommandCover(bool trigger) {
 }
 
 void PlaceManager::SetDeadGreyOut() {
-    const GameOverManager* gameOver = GameOverManager::Inst();
-    screen_.deadGreyout->SetActive(gameOver != nullptr && !gameOver->isFirstDead);
+    // The grey-out is the warehouse keeper's cover on the relic command. It used to be a wash
+    // over the scene picture, left behind in every later place until a restart.
+    screen_.deadGreyout->SetActive(false);
+    if (currentPlace != nullptr && currentPlace == storageMan) {
+        static_cast<StorageMan*>(storageMan)->UpdateRelicCover();
+    }
 }
 
 bool PlaceManager::IsInRoomPrevPlace() const {

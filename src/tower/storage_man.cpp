@@ -71,7 +71,7 @@ Routine StorageMan::WaitIsActive() {
     };
     co_await Until(read);
     if (Manager().currentPlace == this) {
-        SetDeadGreyOut(NoKnightHasFallen());
+        UpdateRelicCover();
     }
 }
 
@@ -85,6 +85,10 @@ void StorageMan::SetDeadGreyOut(bool shown) {
     if (deadGreyout_) {
         deadGreyout_->SetActive(shown);
     }
+}
+
+void StorageMan::UpdateRelicCover() {
+    SetDeadGreyOut(NoKnightHasFallen());
 }
 
 void StorageMan::OnClick(int id) {

@@ -35,6 +35,8 @@ class StorageMan : public BasePlace, public StateReporter {
     void HideDisableExpandButton();
     // Covers the relic command while no knight has fallen.
     void SetDeadGreyOut(bool shown);
+    // The relic command's cover as the order's fallen knights have it.
+    void UpdateRelicCover();
     Routine WaitIsActive();
 
     void ReportState(StateBlock& block) const override;
