@@ -1,5 +1,6 @@
 // bloodspire: the game in a window, or headless on a virtual clock for scripts and the terminal.
 
+#include <array>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -81,6 +82,30 @@ std::unique_ptr<bs::HeadlessBackend> MakeHeadlessBackend() {
 #endif
 }
 
+// The whole script, or why it cannot be read. A pipe or a device is read like a file, up to the
+// size limit (so /dev/zero ends in an error instead of filling the memory).
+std::string ReadScriptFile(const std::filesystem::path& file, std::string& text) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        return "it is a folder";
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return "cannot open it";
+    }
+    std::array<char, 1 << 16> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > bs::kMaxScriptBytes) {
+            return "larger than " + std::to_string(bs::kMaxScriptBytes >> 20) + " MiB";
+        }
+    }
+    if (in.bad()) {
+        return "a read error";
+    }
+    return {};
+}
+
 int RunHeadless(const bs::LaunchOptions& options, bs::DeviceInfo device) {
     auto backend = MakeHeadlessBackend();
     bs::Engine engine(std::move(device), *backend, std::make_unique<bs::VirtualClock>());
@@ -97,14 +122,13 @@ int RunHeadless(const bs::LaunchOptions& options, bs::DeviceInfo device) {
     driver.SetClockJumping(!options.frameStepping);
     int status = bs::ScriptDriver::kExitOk;
     if (options.script) {
-        std::ifstream in(*options.script);
-        if (!in) {
-            std::cerr << "cannot read script " << options.script->string() << '\n';
+        std::string text;
+        if (const std::string problem = ReadScriptFile(*options.script, text); !problem.empty()) {
+            std::cerr << "cannot read script " << options.script->string() << ": " << problem
+                      << '\n';
             return bs::ScriptDriver::kExitScriptError;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        status = driver.Run(bs::ParseScript(text.str()));
+        status = driver.Run(bs::ParseScript(text));
     } else if (options.text) {
         status = driver.RunInteractive(std::cin);
     } else {

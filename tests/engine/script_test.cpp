@@ -1,10 +1,13 @@
 #include "platform/script/script.h"
+#include "platform/script/bounded_pattern.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "platform/scene.h"
+#include "platform/script/bounded_pattern.h"
 #include "platform/script/script_driver.h"
 #include "platform/state_report.h"
 #include "support/headless_world.h"
@@ -58,6 +61,8 @@ TEST(ScriptParserTest, ReportsBadLinesWithTheirNumber) {
         {"press 12", "line 1: press needs a command number from 0 to 9"},
         {"wait", "line 1: wait needs a number of seconds"},
         {"wait -1", "line 1: wait needs a number of seconds"},
+        {"wait 10000000", "line 1: wait needs a number of seconds"},
+        {"idle 3601", "line 1: idle takes a number of seconds"},
         {"idle soon", "line 1: idle takes a number of seconds"},
         {"click", "line 1: click needs an argument"},
         {"dump now", "line 1: dump takes no argument"},
@@ -120,6 +125,31 @@ TEST_F(DriverTest, PressesAndAFailingExpect) {
     EXPECT_NE(err.str().find("line 6: expect failed: floor: 3"), std::string::npos);
     // The failure prints the state it looked at.
     EXPECT_NE(err.str().find("floor: 2\n"), std::string::npos);
+}
+
+// A pattern that backtracks without end over a long state fails at once instead of hanging.
+TEST(BoundedPatternTest, ACostlyPatternFailsInsteadOfHanging) {
+    const std::string text = std::string(5000, 'a') + "!\nfloor: 2\n";
+    const struct {
+        const char* pattern;
+        script::MatchResult expected;
+    } cases[] = {
+        {"^floor: 2$", script::MatchResult::Found},
+        {"^floor: 3$", script::MatchResult::NotFound},
+        {"^(a+)+$", script::MatchResult::TooCostly},
+        {"^(a|aa)+$", script::MatchResult::TooCostly},
+        {"floor: (", script::MatchResult::BadPattern},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        EXPECT_EQ(script::SearchBounded(c.pattern, text, problem), c.expected) << c.pattern;
+    }
+}
+
+TEST_F(DriverTest, ABadPatternFailsTheExpect) {
+    ScriptDriver driver(world.engine(), out, err);
+    EXPECT_EQ(driver.Run(ParseScript("dump\nexpect floor: (\n")), ScriptDriver::kExitExpectFailed);
+    EXPECT_NE(err.str().find("line 2: bad pattern"), std::string::npos) << err.str();
 }
 
 TEST_F(DriverTest, ScriptErrorsStopBeforeAnythingRuns) {

@@ -22,7 +22,7 @@ bool ParseSeconds(std::string_view text, double& seconds) {
     char* end = nullptr;
     seconds = std::strtod(copy.c_str(), &end);
     return end != copy.c_str() && *end == '\0' && std::isfinite(seconds) && seconds >= 0.0 &&
-           seconds <= 1e7;
+           seconds <= kMaxScriptSeconds;
 }
 
 }  // namespace

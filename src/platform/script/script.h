@@ -13,6 +13,7 @@
 //   quit             end the run
 //   autoidle on|off  (terminal play) whether presses are followed by an idle; on by default
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,5 +54,10 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, int lineNumb
 ParsedScript ParseScript(std::string_view text);
 
 inline constexpr double kDefaultIdleSeconds = 120.0;
+// The longest `wait` or `idle`: an hour of game time. A script asking for more (1e7 s stepped
+// frame by frame) would keep the run busy for hours.
+inline constexpr double kMaxScriptSeconds = 3600.0;
+// The largest script file read; /dev/zero or a huge file is refused, not read without end.
+inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
 
 }  // namespace bs

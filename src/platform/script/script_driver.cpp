@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <regex>
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/script/bounded_pattern.h"
 
 namespace bs {
 
@@ -111,15 +111,18 @@ ScriptDriver::Outcome ScriptDriver::Execute(const ScriptCommand& command) {
             if (!dumped_) {
                 Dump();
             }
-            std::regex pattern;
-            try {
-                pattern =
-                    std::regex(command.argument, std::regex::ECMAScript | std::regex::multiline);
-            } catch (const std::regex_error&) {
-                err_ << "line " << command.line << ": bad pattern: " << command.argument << '\n';
+            std::string problem;
+            const script::MatchResult match =
+                script::SearchBounded(command.argument, lastDump_, problem);
+            if (match == script::MatchResult::BadPattern ||
+                match == script::MatchResult::TooCostly) {
+                err_ << "line " << command.line
+                     << (match == script::MatchResult::TooCostly ? ": pattern too costly ("
+                                                                 : ": bad pattern (")
+                     << problem << "): " << command.argument << '\n';
                 return Outcome::ExpectFailed;
             }
-            if (!std::regex_search(lastDump_, pattern)) {
+            if (match == script::MatchResult::NotFound) {
                 err_ << "line " << command.line << ": expect failed: " << command.argument << '\n'
                      << lastDump_;
                 err_.flush();
