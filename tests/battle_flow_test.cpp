@@ -482,3 +482,45 @@ TEST(BattleFlow, AMenuOpenedOverAChosenCommandDropsTheChoice) {
 
 }  // namespace
 }  // namespace bs
+
+namespace bs {
+namespace {
+
+// The dodge sound waits for the message to be typed out: a character at a time, whatever its
+// bytes (it came about three times late in Japanese).
+TEST(BattleFlow, TheDodgeSoundWaitsForTheMessageByItsCharacters) {
+    struct Case {
+        const char* name;
+        const char* message;
+        int characters;
+    };
+    const Case cases[] = {{"English", "It misses!", 10}, {"Japanese", "攻撃を躱した！", 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleWorld main;
+        main.Start();
+        main.KnightFirst(test::kSandbag);
+        TextManager& text = *TextManager::Inst();
+        text.AddMessage(c.message);
+        main.player().status.EVA = 100;
+        const auto& history = main.world.backend().SilentAudio().History();
+        const std::size_t before = history.size();
+        auto missed = [&] {
+            for (std::size_t i = before; i < history.size(); ++i) {
+                if (history[i].path.find("AttackMiss") != std::string::npos) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        ASSERT_TRUE(main.battle().enemyAI.PlayerAvoid());
+        const double expected = text.playInterval + text.playSpeed() * c.characters;
+        main.world.Seconds(expected - 0.05);
+        EXPECT_FALSE(missed()) << "not before the message is typed out";
+        main.world.Seconds(0.1);
+        EXPECT_TRUE(missed()) << "as the message ends";
+    }
+}
+
+}  // namespace
+}  // namespace bs

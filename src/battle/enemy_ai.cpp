@@ -10,6 +10,7 @@
 #include "character/player_unit.h"
 #include "data/data_manager.h"
 #include "platform/log.h"
+#include "platform/utf8.h"
 #include "run/game_manager.h"
 #include "run/util.h"
 #include "shell/language_manager.h"
@@ -259,8 +260,10 @@ bool EnemyAI::PlayerAvoid() {
     const TextManager* text = TextManager::Inst();
     double delay = 0;
     if (text != nullptr) {
+        // The window types a character at a time, so the wait counts characters, not bytes (a
+        // byte count made the sound some three times late in Japanese, Chinese and Korean).
         delay = text->playInterval +
-                text->playSpeed() * static_cast<double>(text->GetTopQueueData().size());
+                text->playSpeed() * static_cast<double>(CountCodepoints(text->GetTopQueueData()));
     }
     Battle().PlaySEAfter(Clip::AudioClipAttackMiss, delay);
     return true;
