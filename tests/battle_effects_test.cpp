@@ -98,3 +98,38 @@ TEST_F(BattleEffects, TheRedFlashShowsThenHides) {
 
 }  // namespace
 }  // namespace bs
+
+namespace bs {
+namespace {
+
+// The effect word stays clear of the damage digits through both bounces: before, it rested
+// under them and jumped into them ("CR27AL").
+TEST(BattleEffectWords, NeverTouchTheDamageDigits) {
+    for (auto type : {AttackEffectText::Type::Critical, AttackEffectText::Type::Break,
+                      AttackEffectText::Type::Stun, AttackEffectText::Type::Miss}) {
+        SCOPED_TRACE(AttackEffectText::TypeName(type));
+        BattleWorld main;
+        main.Start();
+        main.KnightFirst(test::kSandbag);
+        main.battle().ShowDamage(27);
+        main.battle().ShowEffectWord(type);
+        bool seen = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            main.world.Frames(1);
+            const ui::Element* word = main.world.engine().FindElement("battle.effectWord");
+            if (word == nullptr || !word->IsShownInTree()) {
+                continue;
+            }
+            seen = true;
+            const Rect w = word->WorldRect();
+            for (const auto& digit : main.battle().damageText.numObjectList) {
+                const Rect d = digit->WorldRect();
+                EXPECT_GT(w.y, d.y + d.h) << "frame " << frame;
+            }
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
+}  // namespace
+}  // namespace bs

@@ -57,6 +57,16 @@ float DamageText::GetObjectPositionY() const {
     return parentTransform ? parentTransform->rect.y : 0.0f;
 }
 
+float DamageText::RowBottomInCanvas() const {
+    if (!parentTransform) {
+        return 0.0f;
+    }
+    const float h = enemyImage ? enemyImage->rect.h : 0.0f;
+    const ui::Element* group = parentTransform->Parent();
+    const float groupY = group != nullptr ? group->WorldRect().y : 0.0f;
+    return groupY + RowY(h, enemyHeightBorder, damageY, offsetY) + parentTransform->rect.h;
+}
+
 void DamageText::PlayDamageTextAnimation(Behaviour& owner, float damage) {
     if (!parentTransform) {
         return;

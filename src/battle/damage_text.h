@@ -31,6 +31,8 @@ struct DamageText {
     void PlayDamageTextAnimation(Behaviour& owner, float damage);
     // The row's height: h - 60 over short enemies, 50 over tall ones.
     float GetObjectPositionY() const;
+    // Where the row's digits end at the bottom, in canvas space, wherever the row stands now.
+    float RowBottomInCanvas() const;
     static float RowY(float enemyHeight, float border, float damageY, float offsetY);
     // The decimal digits of the truncated damage, most significant first.
     static std::vector<int> Digits(float damage);

@@ -78,8 +78,11 @@ void AttackEffectText::Create(Behaviour& owner, Type type,
         word->rect.h = static_cast<float>(picture.height);
     }
     word->rect.x = (parent->rect.w - word->rect.w) / 2.0f;
+    // Under the digits, low enough that its jump clears them. Its place used to be measured in
+    // the digits' panel's space and set in this parent's, so it rested under the digits and
+    // bounced into them ("CR27AL").
     word->rect.y =
-        damageText.GetObjectPositionY() - parent->rect.h * 0.5f + offsetYfromDamageNumber;
+        damageText.RowBottomInCanvas() + up + gapBelowDamageNumber - parent->WorldRect().y;
     owner.StartRoutine(ErWord(&owner.GetScene().Tweens(), parent, word, std::move(action)));
 }
 

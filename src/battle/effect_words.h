@@ -28,7 +28,8 @@ struct AttackEffectText {
     static constexpr float down = -50;
     static constexpr float downTime = 0.7f;
     static constexpr float destroyWaitTime = 0.5f;
-    static constexpr float offsetYfromDamageNumber = 150;
+    // Between the digits' bottom and the top of the word at the height of its jump.
+    static constexpr float gapBelowDamageNumber = 8;
 };
 
 }  // namespace bs
