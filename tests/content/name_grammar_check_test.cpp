@@ -12,11 +12,13 @@
 namespace bs::content_check {
 namespace {
 
-// A feminine knight, an enemy whose name starts with a feminine article, and texts written the
-// old way (a plain name, a dual particle, a masculine participle) beside texts using forms.
+// A feminine knight, a vowel-initial one, an enemy whose name starts with a feminine article, and
+// texts written the old way (a plain name, a dual particle, a masculine participle) beside texts
+// using forms.
 const std::map<std::string, std::string> kWorld = {
     {"Entity_Name",
-     "ID,Jp,En,Fr,Pr,Ko,Cn\n1,ベレニス,Berenice,Bérénice|f,Berenice|f,베레니스,贝\n"},
+     "ID,Jp,En,Fr,Pr,Ko,Cn\n1,ベレニス,Berenice,Bérénice|f,Berenice|f,베레니스,贝\n"
+     "2,アルドリック,Aldric,Aldric,Aldrico,알드릭,阿\n"},
     {"Entity_EnemyData",
      "EnemyID,EnemyName,EnemyNameEn,EnemyNameCn,EnemyNameFr,EnemyNamePo,EnemyNameKo\n"
      "1,銅の舌,The Bronze Tongue,铜舌,La Langue de bronze,A Língua de Bronze,청동의 혀\n"
@@ -34,7 +36,8 @@ const std::map<std::string, std::string> kWorld = {
      "FALLEN,{Player},{Player} has fallen,{Player},{Player} est tombé…,{Player} caiu…,{Player:는} "
      "쓰러졌다\n"
      "BAD_FORMS,{damage},{damage},{damage},{Enemy:du} {damage:de},{Enemy:em},{Enemy:의}\n"
-     "FOUND,{Item},{Item},{Item},{Item:un},{Item},{Item:을}\n"},
+     "FOUND,{Item},{Item},{Item},{Item:un},{Item},{Item:을}\n"
+     "BLADE,{Player},{Player}'s blade,{Player},L'épée de {Player},A espada de {Player},{Player}\n"},
     {"Entity_ItemData", "ItemID\n"},
     {"Entity_EquipList", "EquipID\n"},
     {"Entity_MaterialData", "ID\n"},
@@ -70,11 +73,12 @@ TEST(NameGrammarCheck, EachRuleNamesTheTextsThatBreakIt) {
           "Entity_StringData.csv:6:Ko", "Entity_StringData.csv:7:Fr"}},
         // "La Langue de bronze est terrassé", "A Língua de Bronze foi abatido", "을(를)", "L'ombre
         // de La Langue" and "de Le Prieur" (two faults), "A sombra de A Língua" and "de O Prior",
-        // "Bérénice est tombé".
+        // "Bérénice est tombé", "L'épée de Aldric".
         {"rendered_names",
          {"Entity_StringData.csv:1:Fr", "Entity_StringData.csv:3:Fr", "Entity_StringData.csv:3:Fr",
-          "Entity_StringData.csv:5:Fr", "Entity_StringData.csv:1:Pr", "Entity_StringData.csv:3:Pr",
-          "Entity_StringData.csv:3:Pr", "Entity_StringData.csv:1:Ko"}},
+          "Entity_StringData.csv:5:Fr", "Entity_StringData.csv:8:Fr", "Entity_StringData.csv:1:Pr",
+          "Entity_StringData.csv:3:Pr", "Entity_StringData.csv:3:Pr",
+          "Entity_StringData.csv:1:Ko"}},
     };
     for (const Rule& rule : rules) {
         EXPECT_EQ(Places(data, rule.check), rule.expected) << rule.check;

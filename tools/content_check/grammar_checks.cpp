@@ -381,6 +381,13 @@ std::string RenderedFault(const std::string& rendered, const std::string& shown,
                 return "reads \"" + std::string(fault) + "\"";
             }
         }
+        // "de Aldric" for "d'Aldric": the name put after a plain "de" where it elides.
+        static constexpr std::string_view kVowels[] = {"A", "E", "I", "O", "U", "É", "È", "Ê", "Œ"};
+        const bool vowel = std::any_of(std::begin(kVowels), std::end(kVowels),
+                                       [&](std::string_view v) { return shown.starts_with(v); });
+        if (vowel && name.article.empty() && HasWords(rendered, "de " + shown)) {
+            return "reads \"de " + shown + "\" without elision";
+        }
     } else if (language == Language::PT) {
         for (std::string_view fault : kPortugueseFaults) {
             if (HasWords(rendered, fault)) {
