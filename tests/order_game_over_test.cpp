@@ -69,6 +69,31 @@ TEST(OrderRevival, ForBloodTheKnightRisesAsADeadManAndHisNextDeathIsFinal) {
     EXPECT_FALSE(main.over().continueUI->active);
 }
 
+// Each option shows one title, above its description (a second title under the same id drew
+// the text centred over the description).
+TEST(OrderRevival, EachOptionHasOneTitleAboveItsDescription) {
+    OrderWorld main;
+    main.Start();
+    ASSERT_TRUE(main.DieInBattle());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("option " + std::to_string(i));
+        const ui::Button& button = *main.over().commandButtons[static_cast<std::size_t>(i)];
+        int titles = 0;
+        const ui::Element* desc = nullptr;
+        for (const auto& child : button.Children()) {
+            titles += child->Id() == button.Id() + ".label";
+            if (child->Id() == button.Id() + ".desc") {
+                desc = child.get();
+            }
+        }
+        EXPECT_EQ(titles, 1);
+        ASSERT_NE(desc, nullptr);
+        const Rect title = button.Label().WorldRect();
+        EXPECT_LE(title.y + title.h, desc->WorldRect().y);
+        EXPECT_FALSE(button.Label().GetText().empty());
+    }
+}
+
 TEST(OrderRevival, GemsReviveAtHalfHealthOnceForEachKnight) {
     OrderWorld main;
     main.Start();
@@ -87,6 +112,8 @@ TEST(OrderRevival, GemsReviveAtHalfHealthOnceForEachKnight) {
     // Not a dead man: the continue screen again, with the gems greyed out.
     EXPECT_TRUE(main.over().continueUI->active);
     EXPECT_FALSE(main.over().commandButtons[1]->interactable);
+    EXPECT_EQ(main.over().commandButtons[1]->Label().color, main.over().textRevivalByGemDesc->color)
+        << "the title greys with its description";
     EXPECT_FALSE(main.Press("gameover.command.1"));
     EXPECT_EQ(main.game().currentGem, 70);
     // A new knight may be revived for gems again.

@@ -34,7 +34,14 @@ struct Option {
 Option AddOption(ui::Element& parent, const std::string& id, float y, Color labelColor) {
     Option option;
     option.button = parent.Add<ui::Button>(id, Rect{60, y, 600, 130}, "");
-    option.label = option.button->Add<ui::Text>(id + ".label", Rect{60, 8, 520, 44});
+    // The title is the button's own label, moved above the description: a second text under the
+    // same id was the one coloured, while the texts went to the centred own label, drawn over the
+    // description and white even when the option was disabled.
+    option.label = std::static_pointer_cast<ui::Text>(option.button->Label().shared_from_this());
+    option.label->rect = Rect{60, 8, 520, 44};
+    option.label->style.hAlign = HAlign::Left;
+    option.label->style.vAlign = VAlign::Middle;
+    option.label->style.wrap = false;
     option.label->style.size = 30;
     option.label->color = labelColor;
     option.desc = option.button->Add<ui::Text>(id + ".desc", Rect{60, 54, 520, 70});
