@@ -3,7 +3,7 @@
 # last boss to the ending's staff roll. Each climb repeats exactly from its seed. Included by
 # tests/CMakeLists.txt.
 set(BS_CLIMB_DATA ${CMAKE_CURRENT_BINARY_DIR}/climb_data)
-foreach(seed 3 4)
+foreach(seed 2 7)
   set(name climb_to_floor_thirty_seed_${seed})
   add_test(NAME ${name}
            COMMAND $<TARGET_FILE:bloodspire_balance> --policy careful --seeds 1

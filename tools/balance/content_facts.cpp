@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tower/traders_settings.h"
+
 namespace bs::balance {
 
 namespace {
@@ -16,7 +18,16 @@ bool IsMagicAttack(int type) {
 
 ContentFacts::ContentFacts(const std::filesystem::path& content) {
     data_.Load(content / "tables");
+    TradersSettings traders;
+    std::vector<std::string> problems;
+    traders.Load(content / "settings.json", problems);
+    gemsPerRarity_ = traders.equipGemPerRare;
     NoteChargeWords();
+}
+
+int ContentFacts::PeddlerPrice(int equipId) const {
+    const auto* row = data_.GetEquipData(equipId);
+    return row == nullptr ? 1 << 20 : row->EquipRare * gemsPerRarity_;
 }
 
 ContentFacts::ContentFacts(MasterData data) : data_(std::move(data)) {
@@ -122,6 +133,13 @@ double ContentFacts::AttackValue(int actionId) const {
     }
     const double power = IsMagicAttack(type) ? action->ActVolume : action->ActPower;
     return power * std::max(0.05f, action->ActHitPer) / action->ActCost;
+}
+
+bool ContentFacts::IsGemShortage(const std::string& dialog) const {
+    const auto* text = data_.GetStringData("ERROR_NOT_ENOUGH_GEM_AND_BUY");
+    // The message window may break the line; the text's first words are enough.
+    const std::string words = text == nullptr ? std::string("Not enough gems") : text->En;
+    return !dialog.empty() && dialog.find(words.substr(0, 15)) != std::string::npos;
 }
 
 bool ContentFacts::IsChargeMessage(const std::string& message) const {

@@ -29,6 +29,11 @@ class ContentFacts {
     std::optional<int> ItemByLabel(const std::string& label) const;
     // Expected damage per action point of a physical or magic attack; 0 for other actions.
     double AttackValue(int actionId) const;
+    // The peddler's price of a piece in gems (its rarity times the settings' rate, as the shop
+    // shows it).
+    int PeddlerPrice(int equipId) const;
+    // True when the dialog offers the gem store because the gems fall short.
+    bool IsGemShortage(const std::string& dialog) const;
     // True when the message is an enemy starting a charged blow or spell.
     bool IsChargeMessage(const std::string& message) const;
     const MasterData& Data() const { return data_; }
@@ -37,6 +42,7 @@ class ContentFacts {
     void NoteChargeWords();
 
     MasterData data_;
+    int gemsPerRarity_ = 3;
     std::vector<std::string> chargeWords_;
 };
 

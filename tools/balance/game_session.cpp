@@ -1,7 +1,5 @@
 #include "balance/game_session.h"
 
-#include <sstream>
-
 #include "app/game_scenes.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -30,24 +28,17 @@ DeviceInfo MakeDevice(const std::filesystem::path& dataFolder,
     return device;
 }
 
-// The driver's output is the state block, which the session reads itself; its warnings (a press
-// on a control that is not there) are the policy's business, told by Send's answer.
-std::ostringstream& Discard() {
-    thread_local std::ostringstream sink;
-    sink.str({});
-    return sink;
-}
-
 }  // namespace
 
 GameSession::GameSession(const std::filesystem::path& dataFolder,
-                         const std::filesystem::path& content, std::uint64_t seed) {
+                         const std::filesystem::path& content, std::uint64_t seed,
+                         SaveMedium medium) {
     log::SetMinimumLevel(log::Level::Error);
     log::SetEchoToStderr(false);
     Random::Shared().Seed(seed);
     DeviceInfo device = MakeDevice(dataFolder, content);
     // A crash loses one simulated run, never a player's game: the save need not reach the disk.
-    OpenSaveStore(device.dataFolder, PrefsFile::Durability::Unsynced);
+    OpenSaveStore(device.dataFolder, PrefsFile::Durability::Unsynced, medium);
     backend_ = std::make_unique<HeadlessBackend>();
     engine_ =
         std::make_unique<Engine>(std::move(device), *backend_, std::make_unique<VirtualClock>());
@@ -56,18 +47,21 @@ GameSession::GameSession(const std::filesystem::path& dataFolder,
     RegisterGameScenes(engine_->Scenes());
     engine_->Scenes().Load("Title");
     engine_->Scenes().ApplyRequests();
+    // Clock jumping (on by default) lets a frame cover every step up to the next thing due.
+    driver_ = std::make_unique<ScriptDriver>(*engine_, output_, warnings_);
     IdleAndRead();
 }
 
 GameSession::~GameSession() {
+    driver_.reset();
     engine_.reset();
     backend_.reset();
     CloseSaveStore();
 }
 
 void GameSession::IdleAndRead() {
-    ScriptDriver driver(*engine_, Discard(), Discard());
-    driver.Idle(kDefaultIdleSeconds);
+    driver_->Idle(kDefaultIdleSeconds);
+    output_.str({});
     state_ = engine_->CollectState();
 }
 
@@ -77,11 +71,11 @@ bool GameSession::Send(const std::string& command) {
     if (!parsed) {
         return false;
     }
-    std::ostringstream warnings;
-    ScriptDriver driver(*engine_, Discard(), warnings);
-    driver.Execute(*parsed);
+    warnings_.str({});
+    driver_->Execute(*parsed);
+    const bool pressed = warnings_.str().empty();
     IdleAndRead();
-    return warnings.str().empty();
+    return pressed;
 }
 
 double GameSession::VirtualSeconds() const {

@@ -5,13 +5,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "platform/state_report.h"
+#include "run/save_store.h"
 
 namespace bs {
 class Engine;
 class HeadlessBackend;
+class ScriptDriver;
 }  // namespace bs
 
 namespace bs::balance {
@@ -19,8 +22,10 @@ namespace bs::balance {
 class GameSession {
   public:
     // Starts the game on the title: a new game in an empty `dataFolder`, or the save found there.
+    // With the save in memory nothing is read or written on disk (and nothing outlives the
+    // session); the game plays the same.
     GameSession(const std::filesystem::path& dataFolder, const std::filesystem::path& content,
-                std::uint64_t seed);
+                std::uint64_t seed, SaveMedium medium);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -38,6 +43,11 @@ class GameSession {
 
     std::unique_ptr<HeadlessBackend> backend_;
     std::unique_ptr<Engine> engine_;
+    // The driver prints the state block, which the session reads itself; its warnings (a press
+    // on a control that is not there) tell Send's answer.
+    std::ostringstream output_;
+    std::ostringstream warnings_;
+    std::unique_ptr<ScriptDriver> driver_;
     StateBlock state_;
 };
 

@@ -62,7 +62,9 @@ RunResult PlayKnight(const RunSpec& spec, std::ostream& out) {
     const ContentFacts facts(spec.content);
     PlayerPolicy policy(spec.policy, facts);
     ClimbRecord record(out, PolicyName(spec.policy), spec.seed);
-    auto session = std::make_unique<GameSession>(spec.dataFolder, spec.content, spec.seed);
+    // A save patch is written over a save the next session reads: that one save is a file.
+    const SaveMedium medium = spec.savePatch ? SaveMedium::File : SaveMedium::Memory;
+    auto session = std::make_unique<GameSession>(spec.dataFolder, spec.content, spec.seed, medium);
     bool patched = !spec.savePatch.has_value();
     RunResult result;
     long commands = 0;
@@ -74,7 +76,8 @@ RunResult PlayKnight(const RunSpec& spec, std::ostream& out) {
             OpenSaveStore(spec.dataFolder, PrefsFile::Durability::Unsynced);
             result.faults = ApplySavePatch(*spec.savePatch);
             CloseSaveStore();
-            session = std::make_unique<GameSession>(spec.dataFolder, spec.content, spec.seed + 1);
+            session =
+                std::make_unique<GameSession>(spec.dataFolder, spec.content, spec.seed + 1, medium);
             patched = true;
             continue;
         }

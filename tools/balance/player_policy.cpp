@@ -159,10 +159,12 @@ std::string PlayerPolicy::Next(const PlayerView& view) {
         }
         highestFloor_ = std::max(highestFloor_, view.Floor());
         endingDue_ = endingDue_ || view.Value("room").find("ending due") != std::string::npos;
-        // An offer to buy gems (too few for a power-up, a piece or a revival) is declined.
-        if (view.IsOn("dialog.no") &&
-            (view.Has("workshop") || view.Has("peddle.shop") || view.Has("gameover"))) {
-            return "click dialog.no";
+        // Gems are spent only by the spender, and only what he has: the gem store stays shut.
+        const bool gemTrade =
+            view.Has("workshop") || view.Has("peddle.shop") || view.Has("gameover");
+        if (gemTrade && view.IsOn("dialog.no")) {
+            const bool spend = Spends() && !facts_.IsGemShortage(view.Value("dialog"));
+            return spend ? "click dialog.yes" : "click dialog.no";
         }
         if (view.Has("menu")) {
             return Menu(view);

@@ -11,9 +11,6 @@ namespace {
 
 using namespace items;
 
-// Peddler pieces cost their rarity times this many gems (the shop's labels show it).
-constexpr int kGemsPerRarity = 3;
-
 struct StockLine {
     int item;
     int keep;
@@ -92,8 +89,7 @@ std::string PlayerPolicy::AtPeddler(const PlayerView& view) {
             if (!piece) {
                 continue;
             }
-            const auto* row = facts_.Data().GetEquipData(*piece);
-            const int price = row == nullptr ? 1 << 20 : row->EquipRare * kGemsPerRarity;
+            const int price = facts_.PeddlerPrice(*piece);
             const int current = worn[static_cast<std::size_t>(facts_.Slot(*piece))];
             const std::string key = button.id + " g";
             if (!bought_.count(key) && price <= spare &&

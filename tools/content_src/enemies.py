@@ -12,6 +12,11 @@ multiple of it.  Drops: (id, percent).
 
 NONE, LIGHT, DARK, FIRE, ICE, EARTH, WIND = range(7)
 
+# Materials have no use in the rules (no recipe, no trader buys them), and a drop takes the place
+# of the gem reward: a material would only cost the player his gems.  Until something uses them
+# no enemy drops one; the drops stay written below for that day.
+MATERIALS_DROP = False
+
 
 def M(id, att, hp, atk, df, mag, agi, blood, wise=1, runway=0, heal=0, spell=0, poison=0,
       paralysis=0, petro=0, bleed=0, curse=0, skills=(), gem=0, item=(0, 0), equip=(0, 0),
@@ -20,7 +25,7 @@ def M(id, att, hp, atk, df, mag, agi, blood, wise=1, runway=0, heal=0, spell=0, 
     return dict(id=id, att=att, hp=hp, atk=atk, df=df, mag=mag, agi=agi, blood=blood, wise=wise,
                 runway=runway, heal=heal, spell=spell, poison=poison, paralysis=paralysis,
                 petro=petro, bleed=bleed, curse=curse, skills=sk, gem=gem, item=item,
-                equip=equip, material=material)
+                equip=equip, material=material if MATERIALS_DROP else (0, 0))
 
 
 # ---------------------------------------------------------------- special enemies
@@ -58,7 +63,9 @@ STYLES = {
 ATTR_SPELL = {NONE: 24, LIGHT: 21, DARK: 18, FIRE: 26, ICE: 5, EARTH: 24, WIND: 17}
 
 
-def guardian(gid, att, style):
+def guardian(gid, att, style, ease=1.0):
+    """`ease` lowers health and attack where the careful knight, as measured, meets the
+    guardian weaker than the curve assumes."""
     f = (gid - 900) * 10
     c = curve(f)
     mh, ma, md, mm, agi, extra = STYLES[style]
@@ -69,7 +76,7 @@ def guardian(gid, att, style):
     else:
         skills = [(1, 3, 23)]
     potion = 2 if f <= 50 else 3 if f <= 120 else 11
-    return M(gid, att, round(c["hp"] * mh), round(c["atk"] * ma), round(c["df"] * md),
+    return M(gid, att, round(c["hp"] * mh * ease), round(c["atk"] * ma * ease), round(c["df"] * md),
              round(c["mag"] * mm), c["agi"] + agi, int(round(c["blood"], -1)), skills=skills,
              gem=2 + f // 20, item=(potion, 20), material=(16, 15), **extra)
 
@@ -105,7 +112,7 @@ def special_enemies():
         mimic(801, NONE), mimic(802, EARTH), mimic(803, DARK), mimic(804, FIRE), mimic(805, ICE),
         mimic(806, WIND), mimic(807, EARTH), mimic(808, LIGHT), mimic(809, DARK),
         # The guardians of floors 10-190.
-        guardian(901, EARTH, "brute"), guardian(902, ICE, "caster"), guardian(903, FIRE, "brute"),
+        guardian(901, EARTH, "brute"), guardian(902, ICE, "caster"), guardian(903, FIRE, "brute", ease=0.8),
         guardian(904, DARK, "caster"), guardian(905, LIGHT, "warden"), guardian(906, WIND, "swift"),
         guardian(907, EARTH, "warden"), guardian(908, ICE, "brute"), guardian(909, FIRE, "caster"),
         guardian(910, NONE, "brute"), guardian(911, DARK, "swift"), guardian(912, LIGHT, "caster"),
@@ -152,28 +159,32 @@ ENEMIES = [
       skills=[(0, 8, 9), (1, 5, 7), (1, 4, 8)], gem=8, item=(3, 25), equip=(10050, 30),
       material=(16, 15)),
     # Floors 20-29.
-    M(21, FIRE, 115, 41, 9, 6, 5, 60, bleed=8, equip=(4020, 5), material=(7, 12)),
-    M(22, EARTH, 120, 42, 9, 14, 4, 64, poison=20, item=(4, 15), material=(6, 12)),
-    M(23, DARK, 110, 40, 5, 30, 10, 62, spell=40, curse=4, item=(6, 12), material=(8, 15)),
-    M(24, NONE, 135, 43, 8, 6, 3, 68, paralysis=10, bleed=10, skills=[(1, 3, 12)], item=(26, 8),
+    M(21, FIRE, 98, 38, 9, 6, 5, 75, bleed=8, item=(12, 8), equip=(4020, 5), material=(7, 12)),
+    M(22, EARTH, 102, 39, 9, 14, 4, 80, poison=20, item=(4, 15), equip=(3030, 4),
+      material=(6, 12)),
+    M(23, DARK, 94, 37, 5, 27, 10, 78, spell=40, curse=4, item=(6, 12), material=(8, 15)),
+    M(24, NONE, 115, 40, 8, 6, 3, 85, paralysis=10, bleed=10, skills=[(1, 3, 12)], item=(26, 8),
       material=(10, 12)),
     M(25, EARTH, 150, 38, 12, 14, 12, 300, runway=25, gem=8, item=(28, 25), equip=(2030, 10)),
-    M(26, DARK, 160, 47, 10, 20, 5, 84, curse=5, skills=[(1, 4, 11)], equip=(11050, 5),
+    M(26, DARK, 144, 45, 10, 20, 5, 105, curse=5, skills=[(1, 4, 11)], equip=(11050, 5),
       material=(8, 12)),
-    M(27, FIRE, 150, 45, 9, 32, 7, 84, spell=30, skills=[(1, 5, 11)], item=(20, 6),
-      material=(13, 12)),
-    M(28, WIND, 135, 46, 6, 10, 14, 84, bleed=15, equip=(13040, 5), material=(15, 12)),
-    M(29, EARTH, 185, 48, 12, 22, 4, 94, petro=15, skills=[(1, 4, 13)], item=(5, 15),
-      material=(6, 15)),
-    M(30, FIRE, 480, 60, 12, 40, 6, 1500, wise=2, heal=6, bleed=10,
+    M(27, FIRE, 135, 43, 9, 29, 7, 105, spell=30, skills=[(1, 5, 11)], item=(20, 6),
+      equip=(1040, 6), material=(13, 12)),
+    M(28, WIND, 122, 44, 6, 10, 14, 105, bleed=15, item=(24, 10), equip=(13040, 5),
+      material=(15, 12)),
+    M(29, EARTH, 167, 46, 12, 20, 4, 118, petro=15, skills=[(1, 4, 13)], item=(5, 15),
+      equip=(4030, 6), material=(6, 15)),
+    M(30, FIRE, 360, 50, 10, 34, 6, 1500, wise=2, heal=6, bleed=10,
       skills=[(0, 9, 16), (1, 5, 14), (1, 3, 15)], gem=10, item=(11, 15), equip=(11060, 35),
       material=(16, 20)),
     # Floors 30-39 corridors.
     M(31, FIRE, 170, 53, 10, 10, 5, 90, item=(2, 10), material=(7, 12)),
     M(32, DARK, 150, 47, 7, 34, 9, 95, wise=2, heal=10, spell=35, curse=5, item=(6, 12),
-      material=(8, 12)),
-    M(33, EARTH, 210, 54, 14, 8, 2, 100, petro=8, skills=[(1, 3, 1)], material=(11, 12)),
-    M(34, WIND, 175, 54, 8, 16, 15, 100, bleed=18, skills=[(1, 4, 17)], material=(15, 12)),
+      equip=(7040, 4), material=(8, 12)),
+    M(33, EARTH, 210, 54, 14, 8, 2, 100, petro=8, skills=[(1, 3, 1)], item=(23, 10),
+      material=(11, 12)),
+    M(34, WIND, 175, 54, 8, 16, 15, 100, bleed=18, skills=[(1, 4, 17)], item=(27, 6),
+      material=(15, 12)),
     M(35, LIGHT, 200, 43, 13, 30, 13, 450, runway=25, spell=25, gem=10, item=(25, 12),
       equip=(9040, 12)),
     # The scripted first battle: never flees, heals, casts or watches (agility 20), so its
