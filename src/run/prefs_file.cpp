@@ -248,7 +248,6 @@ bool PrefsFile::WriteFileAtomically(const std::string& text) {
         safe_file::ReplaceFile(path_, text, 0600,
                                durability_ == Durability::Synced ? safe_file::Durability::Synced
                                                                  : safe_file::Durability::Unsynced);
-    diskFull_ = !written.ok && (written.error == ENOSPC || written.error == EDQUOT);
     if (!written.ok) {
         log::Error("Save file " + path_.string() + " not written (" + written.step + " " +
                    written.tempPath.filename().string() + ": " + safe_file::Reason(written.error) +

@@ -84,8 +84,6 @@ class PrefsFile {
     // Copies the file as it is on disk now to the first free "save.prefs<suffix>[.n]"; the copy's
     // path, or empty (errno set) when there is no file or no copy could be made.
     std::filesystem::path KeepCopyAside(std::string_view suffix);
-    // The last flush failed for want of room on the disk (the previous save is kept).
-    bool LastFlushFoundDiskFull() const { return diskFull_; }
 
   private:
     void EnsureLoaded();
@@ -105,7 +103,6 @@ class PrefsFile {
     bool wasDamaged_ = false;
     // An unreadable save that could not be moved aside: writing would destroy it.
     bool mayNotWrite_ = false;
-    bool diskFull_ = false;
 };
 
 }  // namespace bs
