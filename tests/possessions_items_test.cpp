@@ -107,8 +107,12 @@ TEST(PossessionsItemEffect, EveryEffectKindDoesWhatItSays) {
          [](auto& w) {
              EXPECT_TRUE(w.player().bloodUP);
              EXPECT_TRUE(w.Shown("knight.chalice")) << "the icon follows at once";
+             // Outside battle the menu's box tells it, with the knight's name filled in, and
+             // nothing is left over the speaker plate.
+             EXPECT_EQ(w.Messages().find("{Player}"), std::string::npos) << w.Messages();
+             EXPECT_EQ(TextManager::Inst()->itemDescText->GetText(), "");
          },
-         "Blood flows."},
+         "Blood flows for Aldric."},
         {"wine raises morale by its volume", 10, false,
          [](auto& w) { w.player().moral.currentMoral = 4; }, true,
          [](auto& w) { EXPECT_EQ(w.player().moral.currentMoral, 7); }, "Courage."},

@@ -285,11 +285,13 @@ void ItemEffect::ShowMessage(const std::string& text) {
     if (battle_link::InCombat()) {
         manager->AddMessage(text);
         manager->PlayMessage();
-    } else {
-        manager->ItemMessage(text);
     }
+    // Outside battle the menu's description box is the item message field. A second copy typed
+    // into the message window's item field lay over the speaker plate and stayed after the menu
+    // closed, and the box itself showed "{Player}" unfilled.
     if (MenuManager* menu = MenuManager::Inst()) {
-        menu->ShowItemDescription(text);
+        const LanguageManager* language = LanguageManager::Inst();
+        menu->ShowItemDescription(language != nullptr ? language->FillKnightName(text) : text);
     }
 }
 

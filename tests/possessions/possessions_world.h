@@ -29,7 +29,7 @@ inline MainSceneSettings PossessionsSettings() {
         "5,smoke,Smoke,1,6,0,2,0,30,Flee.,You vanish in smoke.\n"
         "6,warp,Warp stone,1,8,0,3,0,30,Home.,Home.\n"
         "7,elixir,Elixir,1,9,0,1,0,15,All.,Restored.\n"
-        "8,chalice,Chalice,1,11,0,1,0,30,Blood.,Blood flows.\n"
+        "8,chalice,Chalice,1,11,0,1,0,30,Blood.,Blood flows for {Player}.\n"
         "9,bomb,Bomb,1,2,3,2,0,30,Boom.,\n"
         "10,wine,Wine,1,16,0,1,3,30,Courage.,Courage.\n"
         "11,pardon,Pardon,1,17,0,1,0,30,Pardon.,Pardoned.\n"
@@ -133,7 +133,8 @@ class PossessionsWorld : public MainWorld {
         for (const auto& m : text->messageQueue) {
             all += m + "|";
         }
-        all += text->text->GetText() + "|" + text->itemDescText->GetText();
+        all += text->text->GetText() + "|" + text->itemDescText->GetText() + "|" +
+               menu().itemDescriptionText->GetText();
         return all;
     }
 };
