@@ -1,6 +1,9 @@
 #include "platform/sdl/window_backend.h"
 
+#include <SDL_image.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
@@ -88,6 +91,12 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std
     }
     SDL_SetWindowMinimumSize(backend->window_, WindowSettings::kMinimumSize,
                              WindowSettings::kMinimumSize);
+    // The task bar and the window switcher show the game's own icon, not SDL's.
+    const std::filesystem::path icon = device.assetFolder / "Icons" / "64" / "bloodspire.png";
+    if (SDL_Surface* picture = IMG_Load(icon.c_str())) {
+        SDL_SetWindowIcon(backend->window_, picture);
+        SDL_FreeSurface(picture);
+    }
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1,
                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (backend->renderer_ == nullptr) {
