@@ -233,6 +233,23 @@ TEST_F(EndingPlacesTest, WithTheEndingDueTheBaseCampIsTheEndingSceneAndTheRollEn
     EXPECT_FALSE(main.game().showEnding);
 }
 
+// Down the stairs from floor 2 with the ending due: the old knight's first line is shown, not
+// replaced by the camp's healing words.
+TEST_F(EndingPlacesTest, ReachingTheEndingByTheStairsKeepsTheOldKnightsFirstLine) {
+    main.game().showEnding = true;
+    main.game().currentFloor = 2;
+    main.places().PlaceChangeNoTransition(*main.places().towerRoka1);
+    main.Settle();
+    main.ReadAll();
+    main.shown.clear();
+    ASSERT_TRUE(main.Press(3));  // go down
+    main.Settle();
+    main.ReadAll();
+    ASSERT_EQ(main.currentPlaceType(), PT::EndingKnight);
+    EXPECT_EQ(main.ShownOf({K::KNIGHT_ENDING_01, K::CAMP_HEALTEXT}),
+              std::vector<K>{K::KNIGHT_ENDING_01});
+}
+
 enum class KillMoment { BeforeGoingOn, InTheTale, InTheRoll };
 
 TEST_F(EndingPlacesTest, AKillDuringTheEndingStartsItAgainAtTheBaseCamp) {

@@ -271,7 +271,10 @@ Routine TowerRoka1::ErGoDown() {
         game.currentFloor = 1;
         Manager().outsideView().SetPosition();
         Manager().PlaceChangeNoTransition(*Manager().baseCamp);
-        QueueAndPlay({Text(StringKey::CAMP_HEALTEXT), Text(StringKey::EVENT_INN_RECOVERY02)});
+        // With the ending due the camp hands over to the old knight at once; his lines stand.
+        if (Manager().currentPlace == Manager().baseCamp) {
+            QueueAndPlay({Text(StringKey::CAMP_HEALTEXT), Text(StringKey::EVENT_INN_RECOVERY02)});
+        }
         if (BattleManager* battle = BattleManager::Inst(); battle != nullptr && battle->player) {
             battle->player->RecoveryHealth(battle->player->maxHp);
             battle->player->RemovalAllDebuff();
