@@ -84,6 +84,8 @@ class BattleManager : public Singleton<BattleManager>, public StateReporter {
     void SetEnemyLoot(const std::optional<BattleReward>& reward);
     void ClearLootItem();
     std::string GetLootItemName() const;
+    // The same with its grammar, for the forms of "{Item}" ("une Épée").
+    grammar::Name GetLootItemNameForms() const;
     std::string GetLootItemImg() const;
     void GetLootItem();
 

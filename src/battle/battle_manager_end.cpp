@@ -158,8 +158,8 @@ Routine BattleManager::GetItemAnimation() {
         lootImage->picture = GetLootItemImg();
         lootImage->SetActive(true);
     }
-    BattleText::Queue(LanguageManager::FillShownName(BattleText::Get(StringKey::GET_ITEM_FORMAT),
-                                                     "itemName", GetLootItemName()));
+    BattleText::Queue(BattleText::FillName(BattleText::Get(StringKey::GET_ITEM_FORMAT), "itemName",
+                                           GetLootItemNameForms()));
     BattleText::Play();
     co_await WaitQueue();
     co_await Wait(Pause() * 2);
@@ -228,6 +228,10 @@ void BattleManager::ClearLootItem() {
 }
 
 std::string BattleManager::GetLootItemName() const {
+    return GetLootItemNameForms().Shown();
+}
+
+grammar::Name BattleManager::GetLootItemNameForms() const {
     const DataManager* data = DataManager::Inst();
     const LanguageManager* language = LanguageManager::Inst();
     if (data == nullptr || language == nullptr) {
@@ -236,17 +240,17 @@ std::string BattleManager::GetLootItemName() const {
     switch (battleRewardType) {
         case RewardType::Material:
             if (const auto* row = data->GetMaterialData(battleRewardID)) {
-                return language->GetMaterialName(*row);
+                return language->GetMaterialNameForms(*row);
             }
             break;
         case RewardType::Equip:
             if (const auto* row = data->GetEquipData(battleRewardID)) {
-                return language->GetEquipName(*row);
+                return language->GetEquipNameForms(*row);
             }
             break;
         case RewardType::Item:
             if (const auto* row = data->GetItemData(battleRewardID)) {
-                return language->GetItemName(*row);
+                return language->GetItemNameForms(*row);
             }
             break;
     }

@@ -269,11 +269,12 @@ Routine CyclopsManager::ExecutePowerUp(ItemButton* button) {
     }
     if (TextManager* text = TextManager::Inst(); text != nullptr && now == piece && piece) {
         const LanguageManager* language = LanguageManager::Inst();
-        const std::string name =
-            language != nullptr ? language->GetEquipName(*piece) : piece->EquipNameEn;
-        text->AddMessage(
-            LanguageManager::FillShownName(Text(StringKey::CYCLOPS_TALK02), "Item", name) + "\r\n" +
-            Text(StringKey::CYCLOPS_TALK03));
+        const std::string reborn =
+            language != nullptr ? language->FillName(Text(StringKey::CYCLOPS_TALK02), "Item",
+                                                     language->GetEquipNameForms(*piece))
+                                : LanguageManager::FillShownName(Text(StringKey::CYCLOPS_TALK02),
+                                                                 "Item", piece->EquipNameEn);
+        text->AddMessage(reborn + "\r\n" + Text(StringKey::CYCLOPS_TALK03));
         text->PlayMessage();
     }
     EnableAfterText();

@@ -40,6 +40,14 @@ std::string PieceName(const Entity_EquipList::Param& piece) {
     return language != nullptr ? language->GetEquipName(piece) : std::to_string(piece.EquipID);
 }
 
+// "{Item}" and its forms filled with the piece's name.
+std::string PieceText(std::string text, const Entity_EquipList::Param& piece) {
+    if (const LanguageManager* language = LanguageManager::Inst()) {
+        return language->FillName(std::move(text), "Item", language->GetEquipNameForms(piece));
+    }
+    return LanguageManager::FillShownName(std::move(text), "Item", PieceName(piece));
+}
+
 void SaveGame() {
     if (SaveDataManager* save = SaveDataManager::Inst()) {
         save->Save();
@@ -365,9 +373,8 @@ void Storage::OnClickRecieveDeadItemButton() {
     if (dialogs == nullptr) {
         return;
     }
-    const std::string message = Replace(
-        LanguageManager::FillShownName(Text(StringKey::WAREHOUSE_TEXT), "Item", PieceName(*piece)),
-        "{stone}", std::to_string(price));
+    const std::string message = Replace(PieceText(Text(StringKey::WAREHOUSE_TEXT), *piece),
+                                        "{stone}", std::to_string(price));
     dialogs->ShowDialogYesNo(
         message, [this, price] { RecieveDeadItemButton(price); }, [] {}, true,
         Text(StringKey::DIALOG_HIDE), SaveKey::ConfigIsNoDialogUseGemInStorage);

@@ -574,8 +574,11 @@ void Treasure::UseKey() {
 Routine Treasure::GetTreasure() {
     co_await Until(QueueDone);
     BattleManager* battle = BattleManager::Inst();
-    Queue(LanguageManager::FillShownName(Text(StringKey::TRESURE_SUCCESS_2), "Item",
-                                         battle != nullptr ? battle->GetLootItemName() : ""));
+    const LanguageManager* language = LanguageManager::Inst();
+    Queue(battle != nullptr && language != nullptr
+              ? language->FillName(Text(StringKey::TRESURE_SUCCESS_2), "Item",
+                                   battle->GetLootItemNameForms())
+              : LanguageManager::FillShownName(Text(StringKey::TRESURE_SUCCESS_2), "Item", ""));
     ChangeChestStatus(1);
     if (ItemManager* items = ItemManager::Inst(); items != nullptr && battle != nullptr) {
         items->GetItemAnimation(battle->GetLootItemImg());

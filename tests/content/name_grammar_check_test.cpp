@@ -36,7 +36,7 @@ const std::map<std::string, std::string> kWorld = {
      "FALLEN,{Player},{Player} has fallen,{Player},{Player} est tombé…,{Player} caiu…,{Player:는} "
      "쓰러졌다\n"
      "BAD_FORMS,{damage},{damage},{damage},{Enemy:du} {damage:de},{Enemy:em},{Enemy:의}\n"
-     "FOUND,{Item},{Item},{Item},{Item:un},{Item},{Item:을}\n"
+     "ITEM_DISPOSE,{Item},{Item},{Item},{Item:un},{Item},{Item:을}\n"
      "BLADE,{Player},{Player}'s blade,{Player},L'épée de {Player},A espada de {Player},{Player}\n"},
     {"Entity_ItemData", "ItemID\n"},
     {"Entity_EquipList", "EquipID\n"},
@@ -67,7 +67,7 @@ TEST(NameGrammarCheck, EachRuleNamesTheTextsThatBreakIt) {
         {"name_grammar_marks",
          {"Entity_EnemyData.csv:2:EnemyNameFr", "Entity_EnemyData.csv:2:EnemyNamePo"}},
         // The dual particle, a form French does not know, a form of a number, a Korean form that
-        // is no particle pair, an article for an item the game names without its gender.
+        // is no particle pair, an article for the thrown-away item, which the game names as shown.
         {"placeholder_forms",
          {"Entity_StringData.csv:1:Ko", "Entity_StringData.csv:6:Fr", "Entity_StringData.csv:6:Fr",
           "Entity_StringData.csv:6:Ko", "Entity_StringData.csv:7:Fr"}},

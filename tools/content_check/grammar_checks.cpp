@@ -118,30 +118,26 @@ void CheckMarks(std::vector<Problem>& problems, MasterTable table, const std::ve
 // Every row's name in one language, as the game puts it into texts.
 template <typename Row>
 void AddNames(std::vector<std::pair<std::string, Name>>& names, const std::vector<Row>& rows,
-              const NameColumns<Row>& columns, Language language, grammar::NameKind kind,
-              bool shownOnly) {
+              const NameColumns<Row>& columns, Language language, grammar::NameKind kind) {
     const auto& field = columns[static_cast<std::size_t>(LanguageIndex(language))].second;
     for (const Row& row : rows) {
         const std::string& cell = row.*field;
-        // Items, equipment and materials reach their texts by the name shown (FillShownName).
         names.emplace_back(std::string(grammar::WithoutMark(cell)),
-                           shownOnly ? Name::Plain(std::string(grammar::WithoutMark(cell)), kind)
-                                     : grammar::ReadName(cell, language, kind));
+                           grammar::ReadName(cell, language, kind));
     }
 }
 
 NamesByKey NamesFor(const MasterData& data, Language language) {
     NamesByKey names;
-    AddNames(names["Player"], data.nameList(), KnightColumns(), language, grammar::NameKind::Proper,
-             false);
+    AddNames(names["Player"], data.nameList(), KnightColumns(), language,
+             grammar::NameKind::Proper);
     AddNames(names["Enemy"], data.enemyDataList(), EnemyColumns(), language,
-             grammar::NameKind::Proper, false);
+             grammar::NameKind::Proper);
     auto& items = names["Item"];
-    AddNames(items, data.itemDataList(), ItemColumns(), language, grammar::NameKind::Common, true);
-    AddNames(items, data.equipDataList(), EquipColumns(), language, grammar::NameKind::Common,
-             true);
-    AddNames(items, data.materialDataList(), MaterialColumns(), language, grammar::NameKind::Common,
-             true);
+    AddNames(items, data.itemDataList(), ItemColumns(), language, grammar::NameKind::Common);
+    AddNames(items, data.equipDataList(), EquipColumns(), language, grammar::NameKind::Common);
+    AddNames(items, data.materialDataList(), MaterialColumns(), language,
+             grammar::NameKind::Common);
     names["itemName"] = items;
     return names;
 }
@@ -153,8 +149,9 @@ struct TextFamily {
     // The placeholder keys that take names, and where a key takes another key's names.
     std::map<std::string, std::string> nameKeys;
     // Keys the game fills with the name as shown, without its gender or article
-    // (LanguageManager::FillShownName): French and Portuguese may ask no form of them.
-    std::set<std::string> shownOnlyKeys;
+    // (LanguageManager::FillShownName), in every row ("") or in the row of that key: French and
+    // Portuguese may ask no form of them.
+    std::multimap<std::string, std::string> shownOnlyKeys;
 };
 
 template <typename Row>
@@ -187,7 +184,7 @@ std::vector<TextFamily> Families(const MasterData& data) {
                             {"Item", "Item"},
                             {"itemName", "itemName"},
                             {"BadStatus", "BadStatus"}};
-        strings.shownOnlyKeys = {"Item", "itemName", "BadStatus"};
+        strings.shownOnlyKeys = {{"", "BadStatus"}, {"ITEM_DISPOSE", "Item"}};
         families.push_back(std::move(strings));
     }
     {
@@ -422,7 +419,13 @@ void CheckFormsOf(std::vector<Problem>& problems, const TextFamily& family) {
                 continue;
             }
             const bool gendered = cell.language == Language::FR || cell.language == Language::PT;
-            if (gendered && family.shownOnlyKeys.count(placeholder.key)) {
+            const auto shownOnly = [&](const std::string& row) {
+                const auto [first, last] = family.shownOnlyKeys.equal_range(row);
+                return std::any_of(first, last, [&](const auto& entry) {
+                    return entry.second == placeholder.key;
+                });
+            };
+            if (gendered && (shownOnly("") || shownOnly(cell.label))) {
                 Report(problems, cell.table, cell.row, cell.column,
                        cell.label + ": " + placeholder.written +
                            " asks a form of a name the game fills without its gender");

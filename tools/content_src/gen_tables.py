@@ -488,6 +488,7 @@ def main():
               + [c for s, _ in OTHER for c in (f"Name{s}", f"Desc{s}")] + ["ID重複数"])
     rows = []
     for mid, price, name, desc in MA.MATERIALS:
+        name = NG.marked_names(name)
         row = [mid, f"material_{mid:03d}", name[0], float(price), desc[0]]
         for _, li in OTHER:
             row += [name[li], desc[li]]

@@ -17,14 +17,14 @@ LEADING_ADJECTIVES = {
 
 # Head nouns by gender and number: ms, fs, mp, fp.
 FEMININE = {
-    "fr": set("""Abbesse Amulette Bombe Anguille Araignée Arche Armure Brigandine Brute Cape Cassette
+    "fr": set("""Abbesse Amulette Bombe Cendre Écaille Larme Membrane Plume Anguille Araignée Arche Armure Brigandine Brute Cape Cassette
         Chasuble Chauve-souris Chimère Clé Coiffe Corneille Cotte Crosse Dague Dame Dépouille
         Effigie Encre Épée Étoile Étole Fileuse Fleur Gargouille Goule Guivre Hache Harpie Herbe
         Hermine Lame Lamproie Lance Langue Liane Mandragore Mariée Masse Matrone Miséricorde Naga
         Nuée Ombre Palourde Pèlerine Phalène Pie Pierre Pique Potion Poudre Poupée Raie Rondache Salade
         Salamandre Sangsue Sentinelle Sirène Sphère Statue Tortue Veuve Vierge Vouivre
         Wyverne""".split()),
-    "po": set("""Abadessa Adaga Águia Aranha Arca Armadura Arraia Bomba Boneca Brigantina Caixa
+    "po": set("""Abadessa Adaga Cinza Escama Lasca Lágrima Membrana Pena Pluma Pedra-coração Presa Prata Águia Aranha Arca Armadura Arraia Bomba Boneca Brigantina Caixa
         Capa Casca Celada Chave Coifa Concha Coruja Cota Donzela Efígie Enguia Erva Esfera Espada
         Estátua Estola Estrela Fiandeira Flor Gárgula Gralha Harpia Lampreia Lança Lâmina Língua
         Maça Mandrágora Mariposa Matrona Misericórdia Naga Noiva Pedra Pega Poção Quimera
@@ -40,7 +40,7 @@ PLURAL = {
 }
 
 MASCULINE = {
-    "fr": set("""Abbé Acolyte Aigle Alchimiste Allumeur Anneau Antidote Arc Archevêque Archiviste
+    "fr": set("""Abbé Acolyte Argent Croc Éclat Fer Fragment Lambeau Minerai Noyau Cœur Aigle Alchimiste Allumeur Anneau Antidote Arc Archevêque Archiviste
         Astronome Baptiseur Basilic Bâton Béhémoth Bélier Bibliothécaire Bouclier Bourreau
         Bracelet Capitaine Cardinal Cavalier Chapelet Charme Chasseur Chat Chevalier Chien Coffre
         Coffret Colosse Conservateur Corbeau Courtisan Crabe Cristal Danseur Diablotin Diadème
@@ -53,7 +53,7 @@ MASCULINE = {
         Relieur Reliquaire Rempart Renard Rosaire Sacristain Sanglier Scarabée Sceau Scorpion
         Scribe Seigneur Sénéchal Séraphin Serf Serpent Solerets Sonneur Spectre Suaire Surveillant
         Talisman Taureau Templier Thésauriseur Traqueur Troll Ver Vigile Zombie""".split()),
-    "po": set("""Abade Acendedor Acólito Acumulador Alquimista Amuleto Anel Antídoto Arauto Arco
+    "po": set("""Abade Acendedor Ferro Fragmento Minério Núcleo Trapo Acólito Acumulador Alquimista Amuleto Anel Antídoto Arauto Arco
         Arcebispo Arganaz Arminho Arquivista Astrônomo Atril Báculo Baluarte Basilisco Batedor
         Batizador Beemote Besouro Bibliotecário Bracelete Broquel Bruto Cajado Capitão Caranguejo
         Carcereiro Cardeal Carneiro Carniçal Carrasco Cavaleiro Caçador Cipó Cofre Colosso
