@@ -180,6 +180,10 @@ TEST_F(RoomsStatuesTest, TheBargainTakesBloodAndMoraleAndGivesStatisticsAndTenLe
     const float agi = main.player().status.AGI;
     const int level = main.levels().currentLevel;
     EXPECT_TRUE(main.game().isMenuButtonNotActable);
+    // The level button is held with the menu, and shows it (it looked pressable and did nothing).
+    std::string refused;
+    EXPECT_FALSE(main.world.engine().Press("place.status", &refused));
+    EXPECT_EQ(refused, "disabled");
     ASSERT_TRUE(main.Press(0));
     main.Play(10);
     EXPECT_FLOAT_EQ(main.game().currentBlood, 5000.0f - price);
@@ -194,6 +198,7 @@ TEST_F(RoomsStatuesTest, TheBargainTakesBloodAndMoraleAndGivesStatisticsAndTenLe
     // The visit is over and the menu opens again in the corridor.
     EXPECT_EQ(main.currentPlaceType(), PT::TowerRoka1);
     EXPECT_FALSE(main.game().isMenuButtonNotActable);
+    EXPECT_TRUE(main.world.engine().Press("place.status", &refused)) << refused;
 }
 
 TEST_F(RoomsStatuesTest, TheBargainIsRefusedWithoutTheMoraleOrTheBloodAndTheVisitEnds) {

@@ -111,10 +111,12 @@ void ExplorationScreen::Build(Scene& scene, std::function<void(int)> onCommand,
     deadGreyout->SetActive(false);
 }
 
-void ExplorationScreen::Update(bool inCombat, int level) {
+void ExplorationScreen::Update(bool inCombat, int level, bool statusOpenable) {
     floorText.Update();
     commandParent_->SetActive(!inCombat);
     status_->SetLabel("Lv " + std::to_string(level));
+    // Looks as pressable as it is: a room that holds the menu (the evil statue) holds it too.
+    status_->interactable = statusOpenable;
     const LanguageManager* language = LanguageManager::Inst();
     const std::string font = language != nullptr ? language->GetFont() : std::string("en");
     const bool fit = language != nullptr && language->CanUseBestFit();

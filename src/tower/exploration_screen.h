@@ -21,8 +21,9 @@ class ExplorationScreen {
     // `onCommand` receives the index of a pressed command button; `onStatus` the status
     // button.
     void Build(Scene& scene, std::function<void(int)> onCommand, std::function<void()> onStatus);
-    // Every frame: the floor, the level, and the commands hidden while a battle is shown.
-    void Update(bool inCombat, int level);
+    // Every frame: the floor, the level, the commands hidden while a battle is shown, and the
+    // level button held while the menu is.
+    void Update(bool inCombat, int level, bool statusOpenable);
 
     void SetBackground(int index);
     void SetSpeaker(const std::string& name);

@@ -129,8 +129,10 @@ void PlaceManager::Update(double) {
     }
     const BattleManager* battle = BattleManager::Inst();
     const StatusManager* status = TheStatusManager(GetScene());
+    const GameManager* game = GameManager::Inst();
     screen_.Update(battle != nullptr && battle->inCombat,
-                   status != nullptr ? status->currentLevel : 1);
+                   status != nullptr ? status->currentLevel : 1,
+                   game == nullptr || !game->isMenuButtonNotActable);
 }
 
 void PlaceManager::TellBattleTheFigures() {
