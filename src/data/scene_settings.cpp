@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -63,6 +64,12 @@ class Reader {
                 return;
             }
         }
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::abs(field->get<double>()) > std::numeric_limits<T>::max()) {
+                Problem(name, "is too large a number");
+                return;
+            }
+        }
         value = field->get<T>();
     }
 
@@ -118,7 +125,12 @@ class Reader {
                 Problem(where, "names no event: \"" + event + "\"");
                 continue;
             }
-            table.push_back({static_cast<Name>(kind), item["probability"].get<float>()});
+            const double probability = item["probability"].get<double>();
+            if (std::abs(probability) > std::numeric_limits<float>::max()) {
+                Problem(where, "has too large a probability");
+                continue;
+            }
+            table.push_back({static_cast<Name>(kind), static_cast<float>(probability)});
         }
     }
 
@@ -176,6 +188,10 @@ SceneSettings ParseSceneSettings(std::string_view jsonText, std::vector<std::str
     } catch (const json::parse_error& error) {
         problems.push_back("settings.json: " + TextPosition(jsonText, error.byte) +
                            ": not readable JSON");
+        return s;
+    } catch (const json::exception& error) {
+        // A number beyond any type (3E4385) is refused by the parser itself.
+        problems.push_back(std::string("settings.json: not readable JSON (") + error.what() + ")");
         return s;
     }
     if (!root.is_object()) {
