@@ -15,6 +15,8 @@ namespace {
 
 // The same screen this many times in a row, whatever the player presses, is a stuck game.
 constexpr int kStuckRepeats = 40;
+// Nothing the knight has or where he stands changed in this many commands.
+constexpr long kStuckCommands = 2000;
 
 std::vector<std::string> ApplySavePatch(const std::filesystem::path& patch) {
     std::vector<std::string> faults;
@@ -68,6 +70,8 @@ RunResult PlayKnight(const RunSpec& spec, std::ostream& out) {
     bool patched = !spec.savePatch.has_value();
     RunResult result;
     long commands = 0;
+    std::string lastProgress;
+    long lastProgressAt = 0;
     for (; commands < spec.commandBudget; ++commands) {
         const PlayerView view(session->State());
         if (!patched && view.Value("place") == "BaseCamp") {
@@ -92,7 +96,23 @@ RunResult PlayKnight(const RunSpec& spec, std::ostream& out) {
             result.outcome = "ending";
             break;
         }
+        // Screens that change without the knight ever moving (a menu opened and closed in turn)
+        // are a stuck game too.
+        const std::string progress = view.Value("floor") + "|" + view.Value("hp") + "|" +
+                                     view.Value("blood") + "|" + view.Value("gems") + "|" +
+                                     view.Value("place") + "|" + view.Value("enemy");
+        if (progress != lastProgress) {
+            lastProgress = progress;
+            lastProgressAt = commands;
+        }
         const std::string command = policy.Next(view);
+        if (commands - lastProgressAt >= kStuckCommands) {
+            result.outcome = "stuck";
+            result.faults.push_back("nothing moved from command " + std::to_string(lastProgressAt) +
+                                    " to " + std::to_string(commands) + "; the last screen:\n" +
+                                    view.Text());
+            break;
+        }
         if (policy.Repeats() >= kStuckRepeats) {
             result.outcome = "stuck";
             result.faults.push_back("stuck at command " + std::to_string(commands) + ": " +

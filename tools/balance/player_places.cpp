@@ -33,7 +33,8 @@ std::string PlayerPolicy::Place(const PlayerView& view) {
     if (view.IsOn("choice.yes")) {
         return "click choice.yes";
     }
-    if (view.IsOn("menu.open") && Upgrade(view) >= 0 && repeats_ < 2 && place != "Knight") {
+    if (view.IsOn("menu.open") && Upgrade(view) >= 0 && repeats_ < 2 && place != "Knight" &&
+        equipChanges_ < kEquipChangesPerFloor) {
         return OpenMenuFor(Want::Equip);
     }
     if (view.IsOn("menu.open") && CureItem(view) >= 0 && repeats_ < 2) {

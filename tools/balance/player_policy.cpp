@@ -256,8 +256,7 @@ std::string PlayerPolicy::Menu(const PlayerView& view) {
             return "click menu.tab.equip";
         }
         const int position = Upgrade(view);
-        // A bound on changes per floor, should two pieces ever keep taking each other's place.
-        if (position >= 0 && repeats_ < 2 && equipChanges_ < 12) {
+        if (position >= 0 && repeats_ < 2 && equipChanges_ < kEquipChangesPerFloor) {
             ++equipChanges_;
             queued_ = {"click menu.equip.main"};
             return "click menu.equip." + std::to_string(position);

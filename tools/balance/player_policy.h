@@ -107,6 +107,8 @@ class PlayerPolicy {
     bool revivedThisKnight_ = false;
     // The last boss has fallen: home by the stone to the ending.
     bool endingDue_ = false;
+    // A bound on changes per floor, should two pieces ever keep taking each other's place.
+    static constexpr int kEquipChangesPerFloor = 12;
     int equipFloor_ = -1;
     int equipChanges_ = 0;
     int workshopSlot_ = 0;

@@ -63,9 +63,11 @@ STYLES = {
 ATTR_SPELL = {NONE: 24, LIGHT: 21, DARK: 18, FIRE: 26, ICE: 5, EARTH: 24, WIND: 17}
 
 
-def guardian(gid, att, style, ease=1.0):
+def guardian(gid, att, style, ease=None):
     """`ease` lowers health and attack where the careful knight, as measured, meets the
-    guardian weaker than the curve assumes."""
+    guardian weaker than the curve assumes (above floor 30 as much as the floors' enemies)."""
+    if ease is None:
+        ease = 0.85 if gid >= 904 else 1.0
     f = (gid - 900) * 10
     c = curve(f)
     mh, ma, md, mm, agi, extra = STYLES[style]
@@ -178,12 +180,12 @@ ENEMIES = [
       skills=[(0, 9, 16), (1, 5, 14), (1, 3, 15)], gem=10, item=(11, 15), equip=(11060, 35),
       material=(16, 20)),
     # Floors 30-39 corridors.
-    M(31, FIRE, 170, 53, 10, 10, 5, 90, item=(2, 10), material=(7, 12)),
-    M(32, DARK, 150, 47, 7, 34, 9, 95, wise=2, heal=10, spell=35, curse=5, item=(6, 12),
+    M(31, FIRE, 145, 49, 10, 10, 5, 110, item=(2, 10), material=(7, 12)),
+    M(32, DARK, 128, 44, 7, 31, 9, 115, wise=2, heal=10, spell=35, curse=5, item=(6, 12),
       equip=(7040, 4), material=(8, 12)),
-    M(33, EARTH, 210, 54, 14, 8, 2, 100, petro=8, skills=[(1, 3, 1)], item=(23, 10),
+    M(33, EARTH, 178, 50, 12, 8, 2, 120, petro=8, skills=[(1, 3, 1)], item=(23, 10),
       material=(11, 12)),
-    M(34, WIND, 175, 54, 8, 16, 15, 100, bleed=18, skills=[(1, 4, 17)], item=(27, 6),
+    M(34, WIND, 150, 50, 8, 15, 15, 120, bleed=18, skills=[(1, 4, 17)], item=(27, 6),
       material=(15, 12)),
     M(35, LIGHT, 200, 43, 13, 30, 13, 450, runway=25, spell=25, gem=10, item=(25, 12),
       equip=(9040, 12)),

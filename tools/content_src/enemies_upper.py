@@ -224,9 +224,13 @@ def enemy(n, att, style):
     elif role == "boss":
         gem = 10 + f // 20
     agi = max(curve(f)["agi"] + sagi + ragi, 0)
-    return M(n, att, round(c["hp"] * rh * sh), round(c["atk"] * ra * sa), round(c["df"] * rd * sd),
-             round(c["mag"] * smag * (1.15 if role == "boss" else 1)), agi,
-             int(round(c["blood"] * rb, -1 if f < 100 else -2)), skills=skills_of(att, style, role), gem=gem,
+    # Measured: the careful knight meets floors 31-40 at level 29 and won their corridors 70% of
+    # the time at 23% of his health; the curve asks too much of the knight its blood can raise.
+    ease_hp, ease_atk, more_blood = 0.85, 0.92, 1.25
+    return M(n, att, round(c["hp"] * rh * sh * ease_hp), round(c["atk"] * ra * sa * ease_atk),
+             round(c["df"] * rd * sd),
+             round(c["mag"] * smag * (1.15 if role == "boss" else 1) * ease_atk), agi,
+             int(round(c["blood"] * rb * more_blood, -1 if f < 100 else -2)), skills=skills_of(att, style, role), gem=gem,
              **drops(n, att, style, role, f), **extra)
 
 
