@@ -524,3 +524,35 @@ TEST(BattleFlow, TheDodgeSoundWaitsForTheMessageByItsCharacters) {
 
 }  // namespace
 }  // namespace bs
+
+namespace bs {
+namespace {
+
+// Raising agility in battle moves the gauge's gain per turn at once (it waited for the menu to
+// close), and the figure shown with it.
+TEST(BattleFlow, ARaiseOfAgilityInBattleMovesTheGaugeGainAtOnce) {
+    BattleWorld main;
+    main.Start();
+    main.KnightFirst(test::kSandbag);
+    main.game().currentBlood = 9000000;
+    std::string reason;
+    ASSERT_TRUE(main.world.engine().Press("menu.open", &reason)) << reason;
+    ASSERT_TRUE(main.world.engine().Press("menu.tab.status", &reason)) << reason;
+    main.Settle();
+    ASSERT_TRUE(main.world.engine().Press("status.row.5", &reason)) << reason;
+    const float before = main.battle().actionGauge.count;
+    for (int raise = 0; raise < 40; ++raise) {
+        ASSERT_TRUE(main.world.engine().Press("status.up", &reason)) << reason;
+        const float eva = main.player().status.EVA;
+        ASSERT_FLOAT_EQ(
+            main.battle().actionGauge.count,
+            ActionGauge::CountForEvasion(eva, before, main.player().status.CheckWeight()))
+            << "after raise " << raise;
+    }
+    EXPECT_GT(main.battle().actionGauge.count, before);
+    EXPECT_EQ(main.battle().actionGauge.count_Text->GetText(),
+              BattleText::Number(main.battle().actionGauge.count));
+}
+
+}  // namespace
+}  // namespace bs

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/battle_manager.h"
+#include "character/item_battle_link.h"
 #include "character/player_unit.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -220,13 +221,13 @@ void StatusManager::OnClickUp() {
     game->ReduceBlood(price);
     value += 1.0f;
     LevelUp(1);
+    player->status.StatusCalc(&player->equipSlot);
     if (selected == 0) {
         player->SetMaxHp();
         player->UpdateView();
-    } else if (selected == kRowCount - 1) {
-        player->status.StatusCalc(&player->equipSlot);
-        // The gauge's gain per turn follows the new evasion once the gauge has its rules.
     }
+    // The gauge's gain per turn follows the new evasion at once (it waited for the menu to close).
+    battle_link::SetGaugeCount();
     UpdateStatusView();
 }
 
