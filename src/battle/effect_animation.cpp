@@ -96,9 +96,24 @@ void EffectObject::Start() {
     ShowFrame();
 }
 
-double EffectObject::NormalizedTime() const {
+double EffectObject::NormalizedTimeAt(double elapsed) const {
     const double length = static_cast<double>(std::max(effect_.frameCount, 1)) * frameSeconds_;
-    return elapsed_ * speed / length;
+    return elapsed * speed / length;
+}
+
+long long EffectObject::StepsUntilChange(double stepSeconds, long long limit) const {
+    if (finished_ || !use) {
+        return limit;  // only its pictures change until something arms it
+    }
+    // Added step by step, as Update does.
+    double elapsed = elapsed_;
+    for (long long steps = 1; steps < limit; ++steps) {
+        elapsed += stepSeconds;
+        if (NormalizedTimeAt(elapsed) >= 1.0) {
+            return steps;
+        }
+    }
+    return limit;
 }
 
 void EffectObject::ShowFrame() {

@@ -43,8 +43,10 @@ class EffectObject : public Behaviour, public BusyReporter {
                  float frameSeconds, int effectNumber);
 
     bool IsBusy() const override { return !finished_; }
+    // The steps until an armed effect has played through (its end sets the battle's flag).
+    long long StepsUntilChange(double stepSeconds, long long limit) const override;
     // Normalized time of the "Default" state: 1 once it has played through.
-    double NormalizedTime() const;
+    double NormalizedTime() const { return NormalizedTimeAt(elapsed_); }
     void DestroyMe();
 
     int effectNumber = 0;
@@ -57,6 +59,7 @@ class EffectObject : public Behaviour, public BusyReporter {
     void OnDestroy() override;
 
   private:
+    double NormalizedTimeAt(double elapsed) const;
     void ShowFrame();
 
     std::weak_ptr<ui::Element> parent_;

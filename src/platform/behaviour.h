@@ -12,6 +12,19 @@ namespace bs {
 class Scene;
 class Engine;
 
+// Something that keeps the game busy without a routine or tween (an animation driven from
+// Update); the idle check waits for it, and the clock does not jump while it is busy.
+class BusyReporter {
+  public:
+    virtual ~BusyReporter() = default;
+    virtual bool IsBusy() const = 0;
+    // While busy: how many more steps of `stepSeconds` (its Update called once per step) until
+    // it changes something beyond its own looks, `limit` at most. One, unless it knows better.
+    virtual long long StepsUntilChange(double /*stepSeconds*/, long long /*limit*/) const {
+        return 1;
+    }
+};
+
 class Behaviour {
   public:
     Behaviour() = default;

@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include "platform/log.h"
 #include "platform/viewport_fit.h"
@@ -73,15 +75,32 @@ bool Engine::HasCurrent() {
     return g_current != nullptr;
 }
 
-std::vector<ui::Element*> Engine::Canvases() const {
-    std::vector<ui::Element*> canvases;
-    for (Scene* scene : scenes_->All()) {
-        canvases.push_back(&scene->Canvas());
+const std::vector<ui::Element*>& Engine::Canvases() const {
+    const std::vector<Scene*>& scenes = scenes_->All();
+    bool same = scenes.size() == canvases_.size();
+    for (std::size_t i = 0; same && i < scenes.size(); ++i) {
+        // The kept list is sorted; compare as a set of canvases with their orders.
+        same =
+            std::find(canvases_.begin(), canvases_.end(), &scenes[i]->Canvas()) != canvases_.end();
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](ui::Element* a, ui::Element* b) {
+    for (std::size_t i = 0; same && i < canvases_.size(); ++i) {
+        same = static_cast<ui::Canvas*>(canvases_[i])->sortOrder == canvasOrders_[i];
+    }
+    if (same) {
+        return canvases_;
+    }
+    canvases_.clear();
+    for (Scene* scene : scenes) {
+        canvases_.push_back(&scene->Canvas());
+    }
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](ui::Element* a, ui::Element* b) {
         return static_cast<ui::Canvas*>(a)->sortOrder < static_cast<ui::Canvas*>(b)->sortOrder;
     });
-    return canvases;
+    canvasOrders_.clear();
+    for (ui::Element* canvas : canvases_) {
+        canvasOrders_.push_back(static_cast<ui::Canvas*>(canvas)->sortOrder);
+    }
+    return canvases_;
 }
 
 void Engine::Frame(double waitSeconds) {
@@ -96,12 +115,14 @@ void Engine::Frame(double waitSeconds) {
     const double delta = clock_->Tick();
     const long long steps = clock_->TickSteps();
     const double step = steps > 1 ? clock_->StepSeconds() : delta;
-    const std::vector<Scene*> scenes = scenes_->All();
+    // A copy kept between frames: the scene list changes only in ApplyRequests below.
+    frameScenes_ = scenes_->All();
+    const std::vector<Scene*>& scenes = frameScenes_;
     for (Scene* scene : scenes) {
         scene->RunPendingStarts();
     }
     for (Scene* scene : scenes) {
-        scene->UpdateObjects(delta);
+        scene->UpdateObjects(step, steps);
     }
     resumedLastFrame_ = 0;
     for (Scene* scene : scenes) {
@@ -123,6 +144,20 @@ void Engine::Frame(double waitSeconds) {
         firstFrameShown_ = true;
         backend_->AfterFirstFrame();
     }
+    if (!readyAt_ && !PressableControls().empty()) {
+        NoteReady();
+    }
+}
+
+void Engine::NoteReady() {
+    readyAt_ = clock_->Now();
+    const auto sinceStart = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - createdAt_);
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f", *readyAt_);
+    log::Info("ready: the first frame that takes a press is shown " +
+              std::to_string(sinceStart.count()) + " ms after the engine started (clock " +
+              seconds + " s)");
 }
 
 void Engine::Run() {
@@ -137,14 +172,9 @@ bool Engine::IsQuiet() const {
     }
     for (Scene* scene : scenes_->All()) {
         if (scene->HasPendingStarts() || scene->Routines().AnyWaitingForTime() ||
-            scene->Routines().AnyReadyToResume() || scene->Tweens().AnyPlaying()) {
+            scene->Routines().AnyReadyToResume() || scene->Tweens().AnyPlaying() ||
+            scene->AnyBusy()) {
             return false;
-        }
-        for (const auto& object : scene->Objects()) {
-            if (const auto* busy = dynamic_cast<const BusyReporter*>(object.get());
-                busy && !object->IsDestroyed() && busy->IsBusy()) {
-                return false;
-            }
         }
     }
     return true;
@@ -160,13 +190,8 @@ long long Engine::StepsToNextEvent(long long limit) const {
         if (scene->HasPendingStarts()) {
             return 1;
         }
-        for (const auto& object : scene->Objects()) {
-            // An animation kept in Update moves every frame.
-            if (const auto* busy = dynamic_cast<const BusyReporter*>(object.get());
-                busy && !object->IsDestroyed() && busy->IsBusy()) {
-                return 1;
-            }
-        }
+        // An animation kept in Update, up to where it changes something.
+        steps = std::min(steps, scene->StepsUntilBusyChange(step, steps));
         steps = std::min(steps, scene->Routines().StepsUntilDue(step, steps));
         steps = std::min(steps, scene->Tweens().StepsToNextFinish(step, steps));
         if (steps <= 1) {
@@ -177,7 +202,7 @@ long long Engine::StepsToNextEvent(long long limit) const {
 }
 
 ui::Element* Engine::FindElement(std::string_view id) const {
-    const std::vector<ui::Element*> canvases = Canvases();
+    const std::vector<ui::Element*>& canvases = Canvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (ui::Element* found = (*it)->Find(id)) {
             return found;
@@ -307,6 +332,11 @@ StateBlock Engine::CollectState() const {
     StateBlock block;
     const std::vector<Scene*> loaded = scenes_->Loaded();
     block.Add(StateSection::Head, "scene", loaded.empty() ? "" : loaded.back()->Name());
+    if (readyAt_) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.3f s", *readyAt_);
+        block.Add(StateSection::Head, "ready", seconds);
+    }
     if (loaded.size() > 1) {
         std::string names;
         for (Scene* scene : loaded) {

@@ -5,10 +5,12 @@
 // every object Updates; routines and tweens step; destroyed objects go; scene loads and unloads
 // asked for during the frame take effect; the silent mixer keeps time; the frame is shown.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,14 +27,6 @@
 #include "platform/ui/input_router.h"
 
 namespace bs {
-
-// Something that keeps the game busy without a routine or tween (an animation driven from
-// Update); the idle check waits for it.
-class BusyReporter {
-  public:
-    virtual ~BusyReporter() = default;
-    virtual bool IsBusy() const = 0;
-};
 
 class Engine {
   public:
@@ -81,8 +75,9 @@ class Engine {
     // animation kept in Update is pending. Every outcome is as if each step were a frame.
     long long StepsToNextEvent(long long limit) const;
 
-    // The canvases of the loaded scenes, lowest first.
-    std::vector<ui::Element*> Canvases() const;
+    // The canvases of the loaded scenes, lowest first (kept until a scene or a canvas's order
+    // changes).
+    const std::vector<ui::Element*>& Canvases() const;
     // The element with this id in the topmost scene that has one, or null.
     ui::Element* FindElement(std::string_view id) const;
     // Presses the control with this id as a tap would. False, with the reason, when there is
@@ -113,6 +108,9 @@ class Engine {
     class FrameScope;
     void Route(const InputEvent& event);
     void MoveFocus(int step);
+    // The first frame on which a control takes a press has been shown: logged and kept for the
+    // state block, so that start-up can be measured from outside.
+    void NoteReady();
     std::vector<ui::Element*> PressableControls() const;
 
     DeviceInfo device_;
@@ -129,11 +127,16 @@ class Engine {
     std::weak_ptr<ui::Element> focus_;
     std::vector<InputEvent> events_;
     std::vector<std::function<void()>> endOfFrame_;
+    std::vector<Scene*> frameScenes_;
+    mutable std::vector<ui::Element*> canvases_;
+    mutable std::vector<int> canvasOrders_;
     int frameDepth_ = 0;
     int resumedLastFrame_ = 0;
     long long frames_ = 0;
     bool quit_ = false;
     bool firstFrameShown_ = false;
+    std::optional<double> readyAt_;  // the clock's time of the first interactive frame
+    std::chrono::steady_clock::time_point createdAt_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace bs

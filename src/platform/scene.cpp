@@ -55,6 +55,10 @@ void Scene::Adopt(std::unique_ptr<Behaviour> object) {
     found_.clear();
     object->scene_ = this;
     Behaviour* raw = object.get();
+    if (const auto* reporter = dynamic_cast<const BusyReporter*>(raw)) {
+        busy_.push_back({raw, reporter});
+    }
+    ++pendingStarts_;
     objects_.push_back(std::move(object));
     raw->Awake();
 }
@@ -70,11 +74,23 @@ void Scene::Destroy(Behaviour& object) {
 }
 
 bool Scene::HasPendingStarts() const {
-    return std::any_of(objects_.begin(), objects_.end(),
-                       [](const auto& o) { return !o->started_ && !o->destroyed_; });
+    // Counted since the last pass that started them (the count may include objects destroyed
+    // before their start; then the scan tells).
+    return pendingStarts_ > 0 && std::any_of(objects_.begin(), objects_.end(), [](const auto& o) {
+               return !o->started_ && !o->destroyed_;
+           });
+}
+
+bool Scene::AnyBusy() const {
+    return std::any_of(busy_.begin(), busy_.end(), [](const Busy& busy) {
+        return !busy.object->destroyed_ && busy.reporter->IsBusy();
+    });
 }
 
 void Scene::RunPendingStarts() {
+    if (pendingStarts_ == 0) {
+        return;
+    }
     // Objects created by a Start start in this same pass, in creation order.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         Behaviour* object = objects_[i].get();
@@ -83,16 +99,40 @@ void Scene::RunPendingStarts() {
             object->Start();
         }
     }
+    pendingStarts_ = 0;
 }
 
-void Scene::UpdateObjects(double deltaSeconds) {
+void Scene::UpdateObjects(double stepSeconds, long long steps) {
+    const double deltaSeconds = static_cast<double>(steps) * stepSeconds;
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
         Behaviour* object = objects_[i].get();
-        if (object->started_ && !object->destroyed_) {
+        if (!object->started_ || object->destroyed_) {
+            continue;
+        }
+        if (steps == 1 || !IsBusyReporter(object)) {
             object->Update(deltaSeconds);
+            continue;
+        }
+        for (long long step = 0; step < steps && !object->destroyed_; ++step) {
+            object->Update(stepSeconds);
         }
     }
+}
+
+bool Scene::IsBusyReporter(const Behaviour* object) const {
+    return std::any_of(busy_.begin(), busy_.end(),
+                       [object](const Busy& busy) { return busy.object == object; });
+}
+
+long long Scene::StepsUntilBusyChange(double stepSeconds, long long limit) const {
+    long long steps = limit;
+    for (const Busy& busy : busy_) {
+        if (!busy.object->destroyed_ && busy.reporter->IsBusy()) {
+            steps = std::min(steps, busy.reporter->StepsUntilChange(stepSeconds, steps));
+        }
+    }
+    return std::max(steps, 1LL);
 }
 
 void Scene::StepRoutinesAndTweens(double stepSeconds, long long steps) {
@@ -101,6 +141,7 @@ void Scene::StepRoutinesAndTweens(double stepSeconds, long long steps) {
 }
 
 void Scene::SweepDestroyed() {
+    std::erase_if(busy_, [](const Busy& busy) { return busy.object->destroyed_; });
     std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
 }
 

@@ -69,13 +69,20 @@ class Scene {
 
     // The frame, as the scene manager drives it.
     bool HasPendingStarts() const;
+    // Some live object reports itself busy (BusyReporter).
+    bool AnyBusy() const;
+    // The steps until a busy object changes something, `limit` at most.
+    long long StepsUntilBusyChange(double stepSeconds, long long limit) const;
     void RunPendingStarts();
-    void UpdateObjects(double deltaSeconds);
+    // A frame of `steps` steps: a busy object updates once per step (it keeps time in Update),
+    // every other object once for the whole frame.
+    void UpdateObjects(double stepSeconds, long long steps);
     void StepRoutinesAndTweens(double stepSeconds, long long steps);
     void SweepDestroyed();
 
   private:
     void Adopt(std::unique_ptr<Behaviour> object);
+    bool IsBusyReporter(const Behaviour* object) const;
     void DestroyNow(Behaviour& object);
 
     struct FoundObject {
@@ -85,7 +92,13 @@ class Scene {
 
     std::string name_;
     Engine* engine_;
-    mutable std::vector<FoundObject> found_;  // Find's answers since the objects last changed
+    mutable std::vector<FoundObject> found_;
+    struct Busy {
+        const Behaviour* object;
+        const BusyReporter* reporter;
+    };
+    std::vector<Busy> busy_;         // the objects that are BusyReporters, found once at creation
+    std::size_t pendingStarts_ = 0;  // Find's answers since the objects last changed
     std::shared_ptr<ui::Canvas> canvas_;
     // Declared before the objects so that routines, which may refer to objects, end first.
     std::vector<std::unique_ptr<Behaviour>> objects_;

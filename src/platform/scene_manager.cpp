@@ -7,7 +7,9 @@
 namespace bs {
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(&engine), persistent_(std::make_unique<Scene>("Persistent", engine, -1)) {}
+    : engine_(&engine), persistent_(std::make_unique<Scene>("Persistent", engine, -1)) {
+    ListAll();
+}
 
 SceneManager::~SceneManager() {
     Shutdown();
@@ -43,7 +45,7 @@ void SceneManager::ApplyRequests() {
                 // The old scenes go first (their singletons unregister), then the new one is
                 // built; so its managers register afresh.
                 while (!scenes_.empty()) {
-                    scenes_.pop_back();
+                    DestroyScene(scenes_.end() - 1);
                 }
                 Build(request.name);
                 break;
@@ -54,7 +56,7 @@ void SceneManager::ApplyRequests() {
                 auto it = std::find_if(scenes_.begin(), scenes_.end(),
                                        [&](const auto& s) { return s->Name() == request.name; });
                 if (it != scenes_.end()) {
-                    scenes_.erase(it);
+                    DestroyScene(it);
                 }
                 break;
             }
@@ -64,15 +66,36 @@ void SceneManager::ApplyRequests() {
 
 void SceneManager::Build(const std::string& name) {
     scenes_.push_back(std::make_unique<Scene>(name, *engine_, nextSortOrder_++));
+    ListAll();
     builders_.at(name)(*scenes_.back());
 }
 
 void SceneManager::Shutdown() {
     requests_.clear();
     while (!scenes_.empty()) {
-        scenes_.pop_back();
+        DestroyScene(scenes_.end() - 1);
     }
-    persistent_.reset();
+    std::unique_ptr<Scene> persistent = std::move(persistent_);
+    ListAll();
+    persistent.reset();
+}
+
+void SceneManager::DestroyScene(std::vector<std::unique_ptr<Scene>>::iterator scene) {
+    // Out of every list before its objects hear of their end, as if it were already gone.
+    std::unique_ptr<Scene> dying = std::move(*scene);
+    scenes_.erase(scene);
+    ListAll();
+    dying.reset();
+}
+
+void SceneManager::ListAll() {
+    all_.clear();
+    if (persistent_) {
+        all_.push_back(persistent_.get());
+    }
+    for (const auto& scene : scenes_) {
+        all_.push_back(scene.get());
+    }
 }
 
 std::vector<Scene*> SceneManager::Loaded() const {
@@ -90,17 +113,6 @@ Scene* SceneManager::Find(const std::string& name) const {
         }
     }
     return nullptr;
-}
-
-std::vector<Scene*> SceneManager::All() const {
-    std::vector<Scene*> all;
-    if (persistent_) {
-        all.push_back(persistent_.get());
-    }
-    for (const auto& scene : scenes_) {
-        all.push_back(scene.get());
-    }
-    return all;
 }
 
 }  // namespace bs

@@ -37,8 +37,9 @@ class SceneManager {
     int LoadedCount() const { return static_cast<int>(scenes_.size()); }
     Scene* Find(const std::string& name) const;
     Scene* Top() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
-    // Every scene including the persistent one, in the order they run.
-    std::vector<Scene*> All() const;
+    // Every scene including the persistent one, in the order they run (kept until a scene comes
+    // or goes).
+    const std::vector<Scene*>& All() const { return all_; }
     Scene& Persistent() { return *persistent_; }
 
   private:
@@ -48,12 +49,15 @@ class SceneManager {
         std::string name;
     };
     void Build(const std::string& name);
+    void ListAll();
+    void DestroyScene(std::vector<std::unique_ptr<Scene>>::iterator scene);
 
     Engine* engine_;
     std::map<std::string, Builder> builders_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<Request> requests_;
+    std::vector<Scene*> all_;
     int nextSortOrder_ = 0;
 };
 

@@ -52,9 +52,11 @@ void CanvasRenderer::FillWindowRect(const SDL_FRect& rect, Color color) {
     if (color.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) {
         return;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                           Channel(color.a));
+    // An opaque colour covers what is below: a plain fill, several times faster than a blend in
+    // the software renderer.
+    const Uint8 alpha = Channel(color.a);
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
     SDL_RenderFillRectF(renderer_, &rect);
 }
 

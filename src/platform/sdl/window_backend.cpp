@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
@@ -31,6 +33,42 @@ bool IsOnSomeDisplay(int x, int y, int w) {
 double SecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) /
            static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Why the window should draw in software rather than through OpenGL, or nothing. A renderer asked
+// for by name (SDL_RENDER_DRIVER) and the player's setting come first; otherwise OpenGL that
+// would itself run in software (no GPU render node, or Mesa told to use llvmpipe or softpipe)
+// costs more than twice the start-up and memory of SDL's own software renderer for the same
+// frames.
+std::string SoftwareRendererReason(WindowSettings::Renderer setting) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr ||
+        setting == WindowSettings::Renderer::Accelerated) {
+        return {};
+    }
+    if (setting == WindowSettings::Renderer::Software) {
+        return "renderer=software in window.ini";
+    }
+    const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (forced != nullptr && std::string_view(forced) != "" && std::string_view(forced) != "0") {
+        return "LIBGL_ALWAYS_SOFTWARE is set";
+    }
+    if (const char* gallium = std::getenv("GALLIUM_DRIVER")) {
+        const std::string_view name(gallium);
+        if (name == "llvmpipe" || name == "softpipe") {
+            return "GALLIUM_DRIVER=" + std::string(name);
+        }
+    }
+#ifdef __linux__
+    std::error_code ec;
+    bool renderNode = false;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        renderNode = renderNode || entry.path().filename().string().rfind("renderD", 0) == 0;
+    }
+    if (!renderNode) {
+        return "no GPU render node in /dev/dri, so OpenGL would be a software rasteriser";
+    }
+#endif
+    return {};
 }
 
 }  // namespace
@@ -97,8 +135,14 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std
         SDL_SetWindowIcon(backend->window_, picture);
         SDL_FreeSurface(picture);
     }
-    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const std::string softwareReason = SoftwareRendererReason(settings.renderer);
+    if (!softwareReason.empty()) {
+        log::Info("drawing in software: " + softwareReason);
+        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        backend->renderer_ = SDL_CreateRenderer(
+            backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (backend->renderer_ == nullptr) {
         log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
                      "); drawing in software");

@@ -69,6 +69,10 @@ WindowSettings WindowSettings::Parse(std::string_view text) {
             settings.height = ParseInt(value, kMinimumSize, kMaximumSize).value_or(kDefaultHeight);
         } else if (key == "fullscreen") {
             settings.fullscreen = value == "1";
+        } else if (key == "renderer") {
+            settings.renderer = value == "software"      ? Renderer::Software
+                                : value == "accelerated" ? Renderer::Accelerated
+                                                         : Renderer::Auto;
         }
     }
     // A position is only meaningful as a pair.
@@ -87,6 +91,9 @@ std::string WindowSettings::Format() const {
     }
     out << "width=" << width << "\nheight=" << height << "\nfullscreen=" << (fullscreen ? 1 : 0)
         << '\n';
+    if (renderer != Renderer::Auto) {
+        out << "renderer=" << (renderer == Renderer::Software ? "software" : "accelerated") << '\n';
+    }
     return out.str();
 }
 

@@ -8,6 +8,7 @@
 //   width=540
 //   height=960
 //   fullscreen=0
+//   renderer=software      (optional: software or accelerated; absent means auto)
 
 #include <filesystem>
 #include <optional>
@@ -27,6 +28,11 @@ struct WindowSettings {
     int width = kDefaultWidth;
     int height = kDefaultHeight;
     bool fullscreen = false;
+    // How the window draws: "renderer=software" or "renderer=accelerated" in the file; auto (no
+    // line) uses the graphics card, but draws in software where OpenGL itself would (Mesa's
+    // llvmpipe or softpipe): the same pictures for a fraction of the start-up and memory.
+    enum class Renderer { Auto, Software, Accelerated };
+    Renderer renderer = Renderer::Auto;
 
     bool operator==(const WindowSettings&) const = default;
 

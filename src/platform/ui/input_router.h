@@ -13,7 +13,11 @@ namespace bs::ui {
 class InputRouter {
   public:
     // The canvases to route to, lowest first (as drawn).
-    void SetCanvases(std::vector<Element*> canvases) { canvases_ = std::move(canvases); }
+    void SetCanvases(const std::vector<Element*>& canvases) {
+        if (canvases != canvases_) {
+            canvases_ = canvases;
+        }
+    }
 
     // The topmost element that catches a press at this canvas point, or null.
     Element* HitTest(Vec2 point) const;
