@@ -21,6 +21,7 @@
 #include "shell/sound_manager.h"
 #include "shell/text_manager.h"
 #include "shell/transition_panel.h"
+#include "tower/corridor_look.h"
 #include "tower/place_manager.h"
 
 namespace bs {
@@ -349,6 +350,10 @@ void BattleManager::ChangeBackGround(int index) {
     if (index >= 1 && index <= 10 && backgroundImg) {
         backgroundImg->picture =
             std::string("Images/BG/") + kBackgrounds[static_cast<std::size_t>(index - 1)];
+        // A corridor's battle is fought before that band's corridor picture.
+        if (index <= 2) {
+            backgroundImg->picture = CorridorPicture(index - 1, CurrentFloor());
+        }
     }
 }
 

@@ -601,12 +601,20 @@ constexpr std::array<std::string_view, kStringKeyCount> kStringKeyNames = {
     "PEDDLE_BUY_CONFIRM",
     "PEDDLE_BLOOD_CONFIRM",
     "POWERUP_CONFIRM",
+    "HALL_MOSS_1",
+    "HALL_MOSS_2",
+    "HALL_FROST_1",
+    "HALL_FROST_2",
+    "HALL_FURNACE_1",
+    "HALL_FURNACE_2",
+    "HALL_RUNE_1",
+    "HALL_RUNE_2",
 };
 
 // The names are kept beside the enumeration; these catch a value added to one list only and pin
 // the positions that code computes from other keys (slot names, settings labels, language
 // buttons).
-static_assert(static_cast<int>(StringKey::POWERUP_CONFIRM) + 1 == kStringKeyCount);
+static_assert(static_cast<int>(StringKey::HALL_RUNE_2) + 1 == kStringKeyCount);
 static_assert(static_cast<int>(StringKey::CAMP_SELECT_1W) == 50);
 static_assert(static_cast<int>(StringKey::WAREHOUSE_SELECT_1W) == 62);
 static_assert(static_cast<int>(StringKey::WAIT_TEXT2W) == 500);

@@ -658,10 +658,21 @@ enum class StringKey : int {
     PEDDLE_BUY_CONFIRM,
     PEDDLE_BLOOD_CONFIRM,
     POWERUP_CONFIRM,
+
+    // The corridors' words on arrival higher up the tower (below floor 40 HALL_NORMAL_1 and
+    // HALL_NORMAL_2): the first and the second corridor of each stretch of forty floors.
+    HALL_MOSS_1,
+    HALL_MOSS_2,
+    HALL_FROST_1,
+    HALL_FROST_2,
+    HALL_FURNACE_1,
+    HALL_FURNACE_2,
+    HALL_RUNE_1,
+    HALL_RUNE_2,
 };
 
 // Number of keys; values run from 0 to kStringKeyCount - 1 without gaps.
-inline constexpr int kStringKeyCount = 594;
+inline constexpr int kStringKeyCount = 602;
 
 // The key's name text exactly as the text table spells it ("BATTLE_ESCAPE_SUCCESS",
 // "CAMP_SELECT_１"); empty for a value outside the enumeration.

@@ -1,9 +1,11 @@
 #include "tower/exploration_screen.h"
 
 #include "platform/ui/tweens.h"
+#include "run/game_manager.h"
 #include "shell/language_manager.h"
 #include "shell/shell_layout.h"
 #include "shell/text_manager.h"
+#include "tower/corridor_look.h"
 
 namespace bs {
 namespace {
@@ -33,7 +35,8 @@ void ExplorationScreen::Build(Scene& scene, std::function<void(int)> onCommand,
     background_ =
         canvas.Add<ui::Image>("place.background", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     background_->picture = backgroundImageList()[3];
-    npc_ = canvas.Add<ui::Image>("place.npc", Rect{144, 300, 288, 288});
+    // Low enough that the speaker's feet stand on the backdrop's floor, not on its far wall.
+    npc_ = canvas.Add<ui::Image>("place.npc", Rect{144, 410, 288, 288});
     npc_->preserveAspect = true;
     npc_->SetActive(false);
     outsideView.Build(canvas, kTowerWindow);
@@ -133,7 +136,8 @@ void ExplorationScreen::SetBackground(int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) {
         return;  // the list holds exactly the five backgrounds
     }
-    background_->picture = list[static_cast<std::size_t>(index)];
+    const GameManager* game = GameManager::Inst();
+    background_->picture = CorridorPicture(index, game != nullptr ? game->currentFloor : 1);
 }
 
 void ExplorationScreen::SetSpeaker(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "shell/text_manager.h"
 #include "shell/transition_panel.h"
 #include "tower/base_camp.h"
+#include "tower/corridor_look.h"
 #include "tower/corridor_rolls.h"
 #include "tower/place_manager.h"
 #include "tower/tower_roka2.h"
@@ -70,7 +71,7 @@ void TowerRoka1::OnClick(int id) {
 }
 
 void TowerRoka1::OpenPlace() {
-    npcComment = {Text(StringKey::HALL_NORMAL_1)};
+    npcComment = {Text(CorridorLine(false, Game().currentFloor))};
     OpenPlaceDetail(Clip::AudioClipBgmDungeon, StringKey::NPCNAME_TOWER, npcComment, BG::TowerRoka1,
                     "", false);
     if (KnightsStatus* order = KnightsStatus::Inst()) {

@@ -6,6 +6,7 @@
 #include "shell/text_manager.h"
 #include "shell/transition_panel.h"
 #include "store/review_manager.h"
+#include "tower/corridor_look.h"
 #include "tower/corridor_rolls.h"
 #include "tower/place_manager.h"
 #include "tower/tower_roka1.h"
@@ -57,7 +58,7 @@ void TowerRoka2::OnClick(int id) {
 
 void TowerRoka2::OpenPlace() {
     const bool top = Game().IsInMaxFloor();
-    npcComment = {Text(top ? StringKey::HALL_TOP : StringKey::HALL_NORMAL_2)};
+    npcComment = {Text(top ? StringKey::HALL_TOP : CorridorLine(true, Game().currentFloor))};
     OpenPlaceDetail(Clip::AudioClipBgmDungeon, StringKey::NPCNAME_TOWER, npcComment,
                     top ? BG::TowerRoka : BG::TowerRoka2, "", false);
 }

@@ -1,6 +1,8 @@
 #include "background_painter.h"
 
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "rng.h"
 #include "stone_scene.h"
@@ -14,11 +16,15 @@ Light3 Warm(float k) {
     return {1.0f * k, 0.62f * k, 0.32f * k};
 }
 
-void WallTorches(StoneScene& s, float firstZ, float spacing, int count) {
+Light3 Scale3(Light3 c, float k) {
+    return {c.r * k, c.g * k, c.b * k};
+}
+
+void WallTorches(StoneScene& s, float firstZ, float spacing, int count, Light3 flame = Warm(1.0f)) {
     for (int i = 0; i < count; ++i) {
         const float z = firstZ + i * spacing;
-        s.lights.push_back({-s.halfWidth + 0.08f, 1.75f, z, Warm(1.0f), 2.2f});
-        s.lights.push_back({s.halfWidth - 0.08f, 1.75f, z + spacing * 0.5f, Warm(1.0f), 2.2f});
+        s.lights.push_back({-s.halfWidth + 0.08f, 1.75f, z, flame, 2.2f});
+        s.lights.push_back({s.halfWidth - 0.08f, 1.75f, z + spacing * 0.5f, flame, 2.2f});
     }
 }
 
@@ -86,21 +92,128 @@ StoneScene Corridor(std::uint32_t seed) {
     return s;
 }
 
-void WriteCorridors(AssetSink& sink) {
-    StoneScene roka1 = Corridor(11);
-    roka1.doorNear = 3.2f;
-    roka1.doorFar = 4.6f;
-    roka1.farWall = FarWall::Arch;
-    WallTorches(roka1, 2.0f, 4.0f, 3);
-    sink.WritePng("Images/BG/TowerRoka1", Finish(RenderStoneScene(roka1)));
+// How the tower's corridors look along one stretch of the climb (four bands of ten floors):
+// the stone, the light of the torches and what grows on or breaks through the stone.
+struct Stretch {
+    float stoneHue, stoneSat, stoneVal;
+    Light3 flame;
+    Light3 ambient;
+    Light3 fog;
+    float fogDensity;
+    bool roots, icyFloor, lavaCracks, runeCircle;
+};
 
-    StoneScene roka2 = Corridor(12);
-    roka2.farWall = FarWall::Stairs;
-    roka2.depth = 9;
-    roka2.stoneHue = 24;
-    WallTorches(roka2, 2.5f, 3.5f, 2);
-    roka2.lights.push_back({0.0f, 2.4f, 8.6f, Warm(0.8f), 1.5f, false});
-    sink.WritePng("Images/BG/TowerRoka2", Finish(RenderStoneScene(roka2)));
+// From the old blood-stained stone of the lower floors, through moss and roots, frost, the
+// heat of the furnace floors, to the violet runes of the summit.
+constexpr Stretch kStretches[] = {
+    {30,
+     0.12f,
+     0.55f,
+     {1.0f, 0.62f, 0.32f},
+     {0.10f, 0.10f, 0.14f},
+     {0.03f, 0.03f, 0.06f},
+     0.12f,
+     false,
+     false,
+     false,
+     false},
+    {100,
+     0.2f,
+     0.45f,
+     {0.9f, 0.75f, 0.4f},
+     {0.08f, 0.12f, 0.09f},
+     {0.03f, 0.06f, 0.04f},
+     0.16f,
+     true,
+     false,
+     false,
+     false},
+    {205,
+     0.18f,
+     0.6f,
+     {0.55f, 0.75f, 1.0f},
+     {0.1f, 0.13f, 0.2f},
+     {0.06f, 0.08f, 0.14f},
+     0.14f,
+     false,
+     true,
+     false,
+     false},
+    {8,
+     0.35f,
+     0.45f,
+     {1.0f, 0.45f, 0.18f},
+     {0.16f, 0.06f, 0.05f},
+     {0.1f, 0.03f, 0.02f},
+     0.1f,
+     false,
+     false,
+     true,
+     false},
+    {275,
+     0.25f,
+     0.4f,
+     {0.75f, 0.35f, 1.0f},
+     {0.1f, 0.06f, 0.16f},
+     {0.06f, 0.02f, 0.1f},
+     0.14f,
+     false,
+     false,
+     false,
+     true},
+};
+constexpr int kBands = 20;
+constexpr int kBandsPerStretch = kBands / static_cast<int>(std::size(kStretches));
+
+// One band's corridor: its stretch's look, with the depth, the torches' spacing and the shade
+// of the stone changing from band to band so that no two bands are alike.
+StoneScene BandCorridor(int band, bool second) {
+    const Stretch& look = kStretches[band / kBandsPerStretch];
+    const int step = band % kBandsPerStretch;
+    StoneScene s = Corridor(static_cast<std::uint32_t>(100 + band * 2 + (second ? 1 : 0)));
+    s.stoneHue = look.stoneHue + step * 6.0f;
+    s.stoneSat = look.stoneSat;
+    s.stoneVal = look.stoneVal * (1.0f - 0.06f * step);
+    s.floorHue = look.stoneHue;
+    s.floorSat = look.stoneSat + 0.03f;
+    s.floorVal = look.stoneVal * 0.85f;
+    s.ambient = look.ambient;
+    s.fog = look.fog;
+    s.fogDensity = look.fogDensity + 0.01f * step;
+    s.roots = look.roots;
+    s.icyFloor = look.icyFloor;
+    s.lavaCracks = look.lavaCracks;
+    s.runeCircle = look.runeCircle && second;
+    s.runeColour = {0.7f, 0.3f, 1.0f};
+    s.halfWidth = 1.2f + 0.1f * (step % 2);
+    if (second) {
+        s.farWall = FarWall::Stairs;
+        s.depth = 9 + step * 0.5f;
+        WallTorches(s, 2.5f, 3.5f, 2, look.flame);
+        s.lights.push_back({0.0f, 2.4f, s.depth - 0.4f, Scale3(look.flame, 0.8f), 1.5f, false});
+    } else {
+        s.depth = 12 + step;
+        s.doorNear = 3.2f + 0.3f * step;
+        s.doorFar = s.doorNear + 1.4f;
+        s.farWall = FarWall::Arch;
+        WallTorches(s, 2.0f, 3.6f + 0.4f * step, 3, look.flame);
+    }
+    return s;
+}
+
+void WriteCorridors(AssetSink& sink) {
+    // Band 0's pictures stand under the plain names too: the battles and the tests load those.
+    for (int band = 0; band < kBands; ++band) {
+        const std::string suffix = "_" + std::to_string(band);
+        const Image first = Finish(RenderStoneScene(BandCorridor(band, false)));
+        const Image second = Finish(RenderStoneScene(BandCorridor(band, true)));
+        sink.WritePng("Images/BG/TowerRoka1" + suffix, first);
+        sink.WritePng("Images/BG/TowerRoka2" + suffix, second);
+        if (band == 0) {
+            sink.WritePng("Images/BG/TowerRoka1", first);
+            sink.WritePng("Images/BG/TowerRoka2", second);
+        }
+    }
 
     StoneScene roka = Corridor(13);
     roka.farWall = FarWall::Arch;
