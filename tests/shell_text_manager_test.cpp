@@ -147,6 +147,45 @@ TEST(TextManagerTaps, EachNextMessageWaitsForATap) {
     EXPECT_EQ(w.text->text->GetText(), "second");
 }
 
+// A place that opens while the last place's words still play queues its own and plays them: the
+// later play takes the queue over, so that each tap shows exactly the next line (two plays taking
+// turns at one queue showed two lines on one tap and skipped the first of them).
+TEST(TextManagerTaps, ALaterPlayTakesTheQueueOverAndEachTapShowsTheNextLine) {
+    struct Case {
+        const char* name;
+        bool firstWaitsForTaps;
+    };
+    for (const Case& c : {Case{"over paced words", false}, Case{"over tapped words", true}}) {
+        ShellWorld w;
+        w.config->textSpeed = Speed::FAST;
+        w.text->AddMessage("corridor");
+        w.text->AddMessage("more corridor");
+        if (c.firstWaitsForTaps) {
+            w.text->PlayMessageWaitTapVer(false);
+        } else {
+            w.text->PlayMessage();
+        }
+        w.world.Frames(2);
+        for (const char* line : {"room 1", "room 2", "room 3"}) {
+            w.text->AddMessage(line);
+        }
+        w.text->PlayMessageWaitTapVer(false);
+        std::vector<std::string> shown = {w.text->text->GetText()};
+        for (int tap = 0; tap < 6 && !w.text->endTextQueue; ++tap) {
+            w.world.Frames(120);
+            w.world.engine().Press("message.window");
+            w.world.Frames(2);
+            if (w.text->text->GetText() != shown.back()) {
+                shown.push_back(w.text->text->GetText());
+            }
+        }
+        w.world.Frames(120);
+        EXPECT_EQ(shown, (std::vector<std::string>{"more corridor", "room 1", "room 2", "room 3"}))
+            << c.name;
+        EXPECT_TRUE(w.text->endTextQueue) << c.name;
+    }
+}
+
 TEST(TextManagerTaps, ATapWhileTypingCompletesTheMessageAndATapAwaitedByNobodyChangesNothing) {
     ShellWorld w;
     w.text->Message("a long line that types slowly");

@@ -95,6 +95,10 @@ Routine TextManager::PlayInterval() {
         endTextQueue = false;
     }
     const std::size_t firstCount = messageQueue.size();
+    // A later play takes the queue over; this one then leaves without a word, so that no two
+    // plays take turns at the same queue and skip each other's lines.
+    const std::uint64_t run = ++playRun_;
+    auto superseded = [this, run] { return run != playRun_; };
     auto finished = [this] { return finish; };
     while (!messageQueue.empty()) {
         if (messageQueue.size() == firstCount) {
@@ -102,15 +106,27 @@ Routine TextManager::PlayInterval() {
         } else {
             if (!finish) {
                 co_await Until(finished);
+                if (superseded()) {
+                    co_return;
+                }
             }
             co_await Wait(PauseLeft());
+            if (superseded()) {
+                co_return;
+            }
             LoadMessage();
         }
     }
     if (!finish) {
         co_await Until(finished);
+        if (superseded()) {
+            co_return;
+        }
     }
     co_await Wait(PauseLeft());
+    if (superseded()) {
+        co_return;
+    }
     endTextQueue = true;
 }
 
@@ -123,6 +139,10 @@ Routine TextManager::PlayIntervalWaitTapVer(bool isLastWait) {
         endTextQueue = false;
     }
     const std::size_t firstCount = messageQueue.size();
+    // A later play takes the queue over; this one then leaves without a word, so that no two
+    // plays take turns at the same queue and skip each other's lines.
+    const std::uint64_t run = ++playRun_;
+    auto superseded = [this, run] { return run != playRun_; };
     auto finished = [this] { return finish; };
     auto tapped = [this] { return tap; };
     while (!messageQueue.empty()) {
@@ -133,24 +153,39 @@ Routine TextManager::PlayIntervalWaitTapVer(bool isLastWait) {
         } else {
             if (!finish) {
                 co_await Until(finished);
+                if (superseded()) {
+                    co_return;
+                }
             }
             ShowNextMark(true);
             tapReady = true;
             co_await Until(tapped);
+            if (superseded()) {
+                co_return;
+            }
             LoadMessage();
         }
     }
     tapReady = false;
     if (!finish) {
         co_await Until(finished);
+        if (superseded()) {
+            co_return;
+        }
     }
     if (isLastWait) {
         ShowNextMark(true);
         tap = false;  // the tap that brought up the last message is not its own
         tapReady = true;
         co_await Until(tapped);
+        if (superseded()) {
+            co_return;
+        }
     } else {
         co_await Wait(PauseLeft());
+        if (superseded()) {
+            co_return;
+        }
     }
     endTextQueue = true;
 }

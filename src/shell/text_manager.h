@@ -3,6 +3,7 @@
 // character after another at the text speed of the settings, with a pause between messages or a
 // tap awaited before each next one. Places and battles wait for `endTextQueue`.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -96,6 +97,7 @@ class TextManager : public Singleton<TextManager>, public StateReporter {
     std::shared_ptr<Tween> itemTween_;
     double finishedAt_ = 0.0;
     long long finishedFrame_ = -10;
+    std::uint64_t playRun_ = 0;  // counts the plays; only the latest may take from the queue
 };
 
 }  // namespace bs
