@@ -7,8 +7,14 @@ if(TARGET bloodspire_asset_gen)
   target_link_libraries(bloodspire_tests PRIVATE PNG::PNG)
   target_compile_definitions(bloodspire_tests PRIVATE
     BLOODSPIRE_ASSET_GEN="$<TARGET_FILE:bloodspire_asset_gen>")
-  # The generator's word matching decides what a picture looks like; its table test builds the one
-  # source file into the test program.
-  target_sources(bloodspire_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/asset_gen/text_match.cpp)
+  # The generator's word matching and the monsters' band features decide what a picture looks
+  # like; their tests build those sources (and the canvas they draw on) into the test program.
+  target_sources(bloodspire_tests PRIVATE
+    ${CMAKE_SOURCE_DIR}/tools/asset_gen/text_match.cpp
+    ${CMAKE_SOURCE_DIR}/tools/asset_gen/monster_band_features.cpp
+    ${CMAKE_SOURCE_DIR}/tools/asset_gen/creature_canvas.cpp
+    ${CMAKE_SOURCE_DIR}/tools/asset_gen/surface_shading.cpp
+    ${CMAKE_SOURCE_DIR}/tools/asset_gen/image.cpp
+    ${CMAKE_SOURCE_DIR}/tools/asset_gen/rng.cpp)
   target_include_directories(bloodspire_tests PRIVATE ${CMAKE_SOURCE_DIR})
 endif()

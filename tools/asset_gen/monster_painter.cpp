@@ -7,6 +7,7 @@
 
 #include "colour_ramp.h"
 #include "creature_canvas.h"
+#include "monster_band_features.h"
 #include "monster_shapes.h"
 #include "rng.h"
 #include "text_match.h"
@@ -172,7 +173,8 @@ BodyPlan PickPlan(const MonsterTraits& traits, MonsterRank rank, Rng& rng) {
             BodyPlan::Beast,  BodyPlan::Serpent, BodyPlan::Dragon, BodyPlan::Elemental};
         return kBossPlans[rng.Int(0, 7)];
     }
-    const auto& weights = kPlanWeights[static_cast<std::size_t>(std::clamp(traits.attribute, 0, 6))];
+    const auto& weights =
+        kPlanWeights[static_cast<std::size_t>(std::clamp(traits.attribute, 0, 6))];
     int total = 0;
     for (const int w : weights) {
         total += w;
@@ -309,6 +311,10 @@ Image PaintMonster(const MonsterTraits& traits) {
             canvas.Limb(20, 24, 4 + i * 2.5f, 10 + i * 7.0f, 2.2f, 0.4f, Part::Horn, Paint::Under);
         }
     }
+    const float bodyTop = (static_cast<float>(canvas.TopRowNearCentre()) - offsetY) / scale;
+    // Its own generator, so that the band's features leave the colours drawn below unchanged.
+    Rng bandRng(MixSeed(0xBA9D, static_cast<std::uint64_t>(traits.id)));
+    DrawBandFeatures(MonsterBand(traits.id), canvas, bandRng, bodyTop);
     canvas.Mirror();
     const bool skeleton = plan == BodyPlan::Humanoid && traits.attribute == 2 && rng.Chance(0.35f);
     const CreaturePalette palette = MakePalette(traits.attribute, rng, skeleton);
