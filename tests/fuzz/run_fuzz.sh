@@ -3,6 +3,9 @@
 # Usage: run_fuzz.sh <source dir> <work dir> <seconds> [save|content]
 #   save     the save file's parser and every list decoder (seeds in tests/fuzz/seeds)
 #   content  the CSV reader, the master tables' loading and the scene settings (content_seeds)
+#   load     the whole load: bytes as the save, the main scene started, saved and started again
+#            (seeds in tests/fuzz/seeds); builds the game's libraries with clang in the work
+#            folder first, which takes a minute or two the first time
 # Exits 77 (skipped) when clang++ or its libFuzzer runtime is missing.
 set -eu
 src=$1
@@ -34,6 +37,27 @@ case "$target" in
     sources="$src/tests/fuzz/content_fuzz.cpp $(ls "$src"/src/data/*.cpp | grep -v /data_manager.cpp)"
     seeds="$src/tests/fuzz/content_seeds"
     max_len=65536
+    ;;
+  load)
+    # The game's own code built with clang beside the main build (kept for the next run). Clang 14
+    # cannot build the coroutines with UBSan on, so the game code has ASan and coverage only.
+    game="$work/game"
+    CC=clang CXX="$cxx" cmake -S "$src" -B "$game" -DCMAKE_BUILD_TYPE=Release \
+      -DBLOODSPIRE_TESTS=OFF -DBLOODSPIRE_SDL=OFF -DBLOODSPIRE_BENCH=OFF \
+      "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address -fconstexpr-steps=100000000" \
+      "-DCMAKE_CXX_FLAGS_RELEASE=-O1" \
+      >/dev/null
+    cmake --build "$game" -j "${BLOODSPIRE_FUZZ_JOBS:-8}" --target bs_game >/dev/null
+    # shellcheck disable=SC2046
+    "$cxx" -std=c++20 -O1 -fsanitize=fuzzer,address -I"$src/src" -I"$src/tests" \
+      -DBLOODSPIRE_CONTENT_DIR="\"$src/content\"" -DBLOODSPIRE_ASSET_DIR="\"$game/assets\"" \
+      "$src/tests/fuzz/load_fuzz.cpp" "$src/tests/support/headless_world.cpp" \
+      "$game/libbs_game.a" "$game/libbs_platform.a" $(pkg-config --libs libpcre2-8) \
+      -o "$work/load_fuzz"
+    cp "$src"/tests/fuzz/seeds/* "$work/corpus/"
+    cd "$work"
+    exec ./load_fuzz -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=16384 -timeout=30 \
+      -print_final_stats=1 corpus
     ;;
   *)
     echo "run_fuzz.sh: unknown target $target" >&2
