@@ -67,7 +67,8 @@ std::vector<std::string> ContentProblems(const bs::LaunchOptions& options,
         bs::LoadSceneSettings(device.contentFolder / "settings.json", problems);
         return problems;
     }
-    for (const auto& problem : bs::content_check::CheckContent(device.contentFolder)) {
+    const std::vector<std::string> checks = bs::content_check::StartUpChecks();
+    for (const auto& problem : bs::content_check::CheckContent(device.contentFolder, &checks)) {
         problems.push_back(bs::content_check::FormatProblem(problem));
     }
     return problems;
