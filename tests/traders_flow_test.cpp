@@ -132,33 +132,34 @@ TEST(TradersFlow, PeddlerGemPurchasesSaveWhetherMadeOrRefused) {
     w.Command(2);
     ASSERT_TRUE(w.items().IsShopOpen());
     EXPECT_TRUE(w.peddle().IsPeddle());
-    EXPECT_EQ(w.canvas().FindAs<ui::Text>("shop.item.0.price.text")->GetText(), "12");
-    EXPECT_EQ(w.canvas().FindAs<ui::Text>("shop.item.1.price.text")->GetText(), "6");
+    // Rarity x the shipped rate (traders.equipGemPerRare, 10): rarity 4 and 2.
+    EXPECT_EQ(w.canvas().FindAs<ui::Text>("shop.item.0.price.text")->GetText(), "40");
+    EXPECT_EQ(w.canvas().FindAs<ui::Text>("shop.item.1.price.text")->GetText(), "20");
     EXPECT_EQ(w.canvas().FindAs<ui::Image>("shop.item.0.price.icon")->picture, "Images/UI/Gem");
 
-    w.game().currentGem = 11;
+    w.game().currentGem = 30;
     w.Press("shop.item.0");
     w.ClearSaid();
     w.Press("shop.equipment.buy");
-    EXPECT_EQ(w.game().currentGem, 11);
+    EXPECT_EQ(w.game().currentGem, 30);
     EXPECT_TRUE(w.Carried().empty());
     EXPECT_TRUE(Has(w.Said(), "MARCHANT_STONE_LACK"));
     EXPECT_FALSE(w.Shown("dialog.window"));  // short of gems: refused without a question
-    EXPECT_EQ(SaveDataManager::GetKeyValue(SaveKey::CurrentGem, -1), 11);
+    EXPECT_EQ(SaveDataManager::GetKeyValue(SaveKey::CurrentGem, -1), 30);
 
-    // The advert discount lowers the gem price too: 12 x 0.7 = 8. Nothing is spent before the
+    // The advert discount lowers the gem price too: 40 x 0.7 = 28. Nothing is spent before the
     // question is answered yes.
     w.items().isDiscount = true;
     w.Press("shop.item.0");
     w.Press("shop.equipment.buy");
     ASSERT_TRUE(w.Shown("dialog.window"));
-    EXPECT_EQ(w.game().currentGem, 11);
+    EXPECT_EQ(w.game().currentGem, 30);
     EXPECT_TRUE(w.Carried().empty());
     w.Press("dialog.yes");
-    EXPECT_EQ(w.game().currentGem, 3);
+    EXPECT_EQ(w.game().currentGem, 2);
     EXPECT_EQ(w.Carried(), std::vector<int>{1040});
     EXPECT_TRUE(Has(w.Said(), "MARCHANT_THANKS"));
-    EXPECT_EQ(SaveDataManager::GetKeyValue(SaveKey::CurrentGem, -1), 3);
+    EXPECT_EQ(SaveDataManager::GetKeyValue(SaveKey::CurrentGem, -1), 2);
     w.Press("shop.equipment.leave");
     EXPECT_FALSE(w.peddle().IsPeddle());
     EXPECT_FALSE(w.items().isPeddler);

@@ -76,8 +76,8 @@ TEST(TradersRules, GemPrices) {
     piece.SetPowerUpLevel(5);
     EXPECT_FALSE(w.workshop().IsEnablePowerUp(&piece));
     EXPECT_FALSE(w.workshop().IsEnablePowerUp(nullptr));
-    // The peddler: rarity x 3 for a piece, the price truncated for a valuable.
-    EXPECT_EQ(w.peddle().GetPriceEquipItem(piece), 12);
+    // The peddler: rarity x the shipped rate (10) for a piece, the price truncated for a valuable.
+    EXPECT_EQ(w.peddle().GetPriceEquipItem(piece), 40);
     Entity_ItemData::Param valuable;
     valuable.ItemPrice = 25.9f;
     EXPECT_EQ(w.peddle().GetPriceValuableItem(valuable), 25);
