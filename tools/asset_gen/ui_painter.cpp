@@ -47,6 +47,9 @@ Image PaintFrame(int w, int h, int rim, Rgba metal, Rgba inside) {
     return image;
 }
 
+// A raised plate for nine-slice stretching: ink edge, metal rim, a bevel lit from above, a face
+// that is bright under the top and falls to shadow at the foot, and a rivet in each corner (the
+// corners do not stretch, so the rivets stay round). Pressed, the light comes from below.
 Image PaintButton(int w, int h, Rgba face, bool pressed, Rgba rim) {
     Image image(w, h);
     for (int y = 0; y < h; ++y) {
@@ -56,16 +59,58 @@ Image PaintButton(int w, int h, Rgba face, bool pressed, Rgba rim) {
             if (edge == 0) {
                 c = kInk;
             } else if (edge == 1) {
-                c = rim;
+                c = y <= 1 ? Shade(rim, 1.25f) : (y >= h - 2 ? Shade(rim, 0.7f) : rim);
             } else if (edge == 2) {
                 const bool top = y == 2 || x == 2;
-                c = (top != pressed) ? Shade(face, 1.35f) : Shade(face, 0.6f);
+                c = (top != pressed) ? Shade(face, 1.45f) : Shade(face, 0.5f);
             } else {
-                const float t = static_cast<float>(y) / h;
-                c = pressed ? Mix(Shade(face, 0.7f), face, t) : Mix(Shade(face, 1.12f), face, t);
+                float t = static_cast<float>(y - 3) / std::max(1, h - 7);
+                if (pressed) {
+                    t = 1.0f - t;
+                }
+                // A sheen over the upper third, then a steady fall to the shadowed foot.
+                const float light = t < 0.35f ? 1.3f - 0.5f * t : 1.12f - 0.4f * (t - 0.35f);
+                c = Shade(face, pressed ? light * 0.8f : light);
             }
             image.Set(x, y, c);
         }
+    }
+    const Rgba rivet = Shade(rim, 1.2f);
+    for (const int rx : {4, w - 5}) {
+        for (const int ry : {4, h - 5}) {
+            image.Set(rx, ry, rivet);
+            image.Set(rx + 1, ry + 1, Shade(rim, 0.55f));
+        }
+    }
+    return image;
+}
+
+// A tab for nine-slice stretching: a plate open at its foot, where it meets its panel. The
+// selected tab stands out brighter with a gold rim and a gold bar along its top.
+Image PaintTab(int w, int h, Rgba face, Rgba rim, bool selected) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            // The top corners are cut, for a tab's rounded shoulders.
+            const int corner = std::min(x, w - 1 - x);
+            if (y < 3 && corner < 3 - y) {
+                continue;
+            }
+            const int edge = std::min({x, y, w - 1 - x});
+            Rgba c;
+            if (edge == 0) {
+                c = kInk;
+            } else if (edge == 1) {
+                c = rim;
+            } else {
+                const float t = static_cast<float>(y) / h;
+                c = Shade(face, (selected ? 1.35f : 1.0f) - 0.35f * t);
+            }
+            image.Set(x, y, c);
+        }
+    }
+    if (selected) {
+        image.FillRect(4, 2, w - 8, 2, Hsv(48, 0.8f, 1.0f));
     }
     return image;
 }
@@ -214,6 +259,9 @@ void WriteInterface(AssetSink& sink) {
     sink.WritePng("Images/UI/ButtonPressed", PaintButton(96, 32, face, true, bronze));
     sink.WritePng("Images/UI/ButtonSelected",
                   PaintButton(96, 32, Hsv(350, 0.5f, 0.5f), false, Hsv(48, 0.8f, 1.0f)));
+    sink.WritePng("Images/UI/Tab", PaintTab(96, 32, Hsv(230, 0.3f, 0.32f), bronze, false));
+    sink.WritePng("Images/UI/TabSelected",
+                  PaintTab(96, 32, Hsv(350, 0.5f, 0.5f), Hsv(48, 0.8f, 1.0f), true));
     sink.WritePng("Images/UI/ButtonDisabled",
                   PaintButton(96, 32, Hsv(230, 0.08f, 0.3f), false, Hsv(38, 0.15f, 0.45f)));
     // The action gauge shows 60 pixels per point; the frame holds six points.
