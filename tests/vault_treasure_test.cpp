@@ -275,3 +275,23 @@ TEST_F(VaultTreasureTest, AChestWonBehindTheDoorIsLeftAsARoom) {
 
 }  // namespace
 }  // namespace bs
+
+namespace bs {
+namespace {
+
+// The chest and its controls stand above the name box and the message window: the board used to
+// cover "Chest (lock N)" and the picks left lay over the message text.
+TEST_F(VaultTreasureTest, TheChestsControlsLeaveTheNameBoxAndTheMessagesClear) {
+    StartTrap(15, Board());
+    const float top = main.world.engine().FindElement("place.speaker")->WorldRect().y;
+    ASSERT_LE(top, main.world.engine().FindElement("message.window")->WorldRect().y);
+    for (const char* id :
+         {"treasure.chest", "treasure.board", "treasure.left", "treasure.eye", "treasure.key",
+          "treasure.eye.count", "treasure.key.count", "treasure.open", "treasure.leave"}) {
+        const Rect r = main.world.engine().FindElement(id)->WorldRect();
+        EXPECT_LE(r.y + r.h, top) << id;
+    }
+}
+
+}  // namespace
+}  // namespace bs

@@ -24,47 +24,49 @@ void Treasure::Build() {
     ui::Canvas& canvas = Manager().GetScene().Canvas();
     root_ = canvas.Add<ui::Panel>("treasure", Rect{0, 150, 720, 830});
     root_->color = Color::Hex(0x000000, 0.0f);
-    npcImage_ = root_->Add<ui::Image>("treasure.chest", Rect{235, 20, 250, 200});
+    // Everything stands above the name box (canvas y 806) and the message window below it: the
+    // board used to cover "Chest (lock N)" and the picks left lay over the message text.
+    npcImage_ = root_->Add<ui::Image>("treasure.chest", Rect{260, -40, 200, 150});
     npcImage_->picture = "Images/NPC/TreasureBoxClose";
     npcImage_->preserveAspect = true;
-    fog_ = root_->Add<ui::Image>("treasure.fog", Rect{210, 0, 300, 240});
+    fog_ = root_->Add<ui::Image>("treasure.fog", Rect{235, -50, 250, 180});
     fog_->picture = "Images/Effect/PoisonFog";
-    explosion_ = root_->Add<ui::Image>("treasure.explosion", Rect{210, 0, 300, 240});
+    explosion_ = root_->Add<ui::Image>("treasure.explosion", Rect{235, -50, 250, 180});
     explosion_->picture = "Images/Effect/Explosion";
 
-    openButton_ = root_->Add<ui::Button>("treasure.open", Rect{150, 236, 200, 64});
-    leaveButton_ = root_->Add<ui::Button>("treasure.leave", Rect{370, 236, 200, 64});
+    openButton_ = root_->Add<ui::Button>("treasure.open", Rect{150, 120, 200, 56});
+    leaveButton_ = root_->Add<ui::Button>("treasure.leave", Rect{370, 120, 200, 56});
     StyleButton(*openButton_, 28);
     StyleButton(*leaveButton_, 28);
     openButton_->onClick = [this] { OpenTreasureChest(); };
     leaveButton_->onClick = [this] { LeaveTreasure(); };
 
-    board_ = root_->Add<ui::Panel>("treasure.board", Rect{120, 316, 480, 400});
+    board_ = root_->Add<ui::Panel>("treasure.board", Rect{120, 186, 480, 316});
     board_->picture = "Images/UI/Frame";
     board_->color = Color::Hex(0x1a1418, 0.92f);
     for (int i = 0; i < kPanelCount; ++i) {
         const float x = 16.0f + static_cast<float>(i % 4) * 114.0f;
-        const float y = 16.0f + static_cast<float>(i / 4) * 92.0f;
+        const float y = 12.0f + static_cast<float>(i / 4) * 76.0f;
         auto panel = board_->Add<ui::Button>("treasure.panel." + std::to_string(i),
-                                             Rect{x, y, 106, 84}, "？");
+                                             Rect{x, y, 106, 68}, "？");
         StyleButton(*panel, 40);
         panel->onClick = [this, i] { Manager().OnClickCommand(i); };
         commandButtonList_.push_back(panel);
     }
-    trapCover_ = board_->Add<ui::Panel>("treasure.cover", Rect{0, 0, 480, 400});
+    trapCover_ = board_->Add<ui::Panel>("treasure.cover", Rect{0, 0, 480, 316});
     trapCover_->color = Color::Hex(0x000000, 0.55f);
     trapCover_->raycastTarget = true;
 
-    successNumberText_ = root_->Add<ui::Text>("treasure.left", Rect{120, 724, 480, 40});
+    successNumberText_ = root_->Add<ui::Text>("treasure.left", Rect{120, 504, 480, 36});
     successNumberText_->style.size = 28;
-    useEyeButton_ = root_->Add<ui::Button>("treasure.eye", Rect{120, 768, 180, 56});
-    useKeyButton_ = root_->Add<ui::Button>("treasure.key", Rect{420, 768, 180, 56});
+    useEyeButton_ = root_->Add<ui::Button>("treasure.eye", Rect{120, 542, 180, 52});
+    useKeyButton_ = root_->Add<ui::Button>("treasure.key", Rect{356, 542, 180, 52});
     StyleButton(*useEyeButton_, 24);
     StyleButton(*useKeyButton_, 24);
     useEyeButton_->onClick = [this] { UseEye(); };
     useKeyButton_->onClick = [this] { UseKey(); };
-    eyeText_ = root_->Add<ui::Text>("treasure.eye.count", Rect{304, 776, 60, 40});
-    keyText_ = root_->Add<ui::Text>("treasure.key.count", Rect{604, 776, 60, 40});
+    eyeText_ = root_->Add<ui::Text>("treasure.eye.count", Rect{304, 548, 48, 40});
+    keyText_ = root_->Add<ui::Text>("treasure.key.count", Rect{540, 548, 44, 40});
     root_->SetActive(false);
 }
 
