@@ -432,7 +432,7 @@ TEST(BattleFlow, APetrifiedKnightKeepsOnePointForTheCheapestAction) {
         float maxPoint;
         const char* gaugeText;
     };
-    const Case cases[] = {{2, 4, "2/4"}, {5, 1, "1/1"}, {6, 1, "1/1"}, {8, 1, "1/1"}};
+    const Case cases[] = {{2, 4, "AP 2/4"}, {5, 1, "AP 1/1"}, {6, 1, "AP 1/1"}, {8, 1, "AP 1/1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("petro " + std::to_string(c.petro));
         BattleWorld main;
@@ -551,7 +551,7 @@ TEST(BattleFlow, ARaiseOfAgilityInBattleMovesTheGaugeGainAtOnce) {
     }
     EXPECT_GT(main.battle().actionGauge.count, before);
     EXPECT_EQ(main.battle().actionGauge.count_Text->GetText(),
-              BattleText::Number(main.battle().actionGauge.count));
+              "+" + BattleText::Number(main.battle().actionGauge.count) + " a turn");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/state_report.h"
+#include "shell/shell_layout.h"
 #include "shell/shell_world.h"
 
 namespace bs::test {
@@ -264,7 +265,7 @@ TEST(TextManagerFit, BestFitOnlyForLanguagesThatAllowIt) {
         world.Frames(1);
         EXPECT_EQ(text->text->bestFit, fit) << code;
         EXPECT_EQ(text->text->style.fontKey, code);
-        EXPECT_EQ(text->text->minSize, 10);
+        EXPECT_EQ(text->text->minSize, bs::layout::kMessageText.minSize);
         EXPECT_EQ(text->itemDescText->maxSize, text->text->style.size);
     }
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/desktop_keys.h"
 #include "app/game_scenes.h"
 #include "app/launch_options.h"
 #include "check_runner.h"
@@ -110,6 +111,7 @@ std::string ReadScriptFile(const std::filesystem::path& file, std::string& text)
 int RunHeadless(const bs::LaunchOptions& options, bs::DeviceInfo device) {
     auto backend = MakeHeadlessBackend();
     bs::Engine engine(std::move(device), *backend, std::make_unique<bs::VirtualClock>());
+    bs::BindDesktopKeys(engine);  // scripts may play by the keys too
     // This desktop build sells nothing for money: its store and adverts are simulated.
     bs::InstallSimulatedServices(engine);
     if (options.language) {
@@ -155,6 +157,7 @@ int RunWindowed(const bs::LaunchOptions& options, bs::DeviceInfo device) {
     }
     bs::Engine engine(std::move(device), *backend, std::make_unique<bs::RealClock>());
     bs::InstallSimulatedServices(engine);
+    bs::BindDesktopKeys(engine);
     if (options.language) {
         engine.SetLaunchSetting("language", *options.language);
     }

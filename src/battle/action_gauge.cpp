@@ -44,7 +44,8 @@ float ActionGauge::CountForEvasion(float agi, float previous, bool withinWeight)
 void ActionGauge::SetCount(float agi, bool withinWeight) {
     count = CountForEvasion(agi, count, withinWeight);
     if (count_Text) {
-        count_Text->SetText(BattleText::Number(count));
+        count_Text->SetText(BattleText::Replace(BattleText::Get(StringKey::BATTLE_GAUGE_GAIN),
+                                                "{0}", BattleText::Number(count)));
     }
 }
 
@@ -95,7 +96,10 @@ void ActionGauge::UpdateView() {
         point_Img->SetActive(point != 0);
     }
     if (point_Text) {
-        point_Text->SetText(BattleText::Number(point) + "/" + BattleText::Number(currentMaxPoint));
+        point_Text->SetText(
+            BattleText::Replace(BattleText::Replace(BattleText::Get(StringKey::BATTLE_GAUGE_POINTS),
+                                                    "{0}", BattleText::Number(point)),
+                                "{1}", BattleText::Number(currentMaxPoint)));
     }
 }
 

@@ -114,9 +114,11 @@ void BattleCommandManager::BuildView(ui::Element& parent) {
         command.button->Label().style.size = 26;
         command.button->Label().color = Color::Hex(0xe8dcc8);
         if (i >= kEscape) {
-            // The fixed labels carry a percentage and are longer in some languages: they shrink
-            // to fit the narrower button.
-            command.button->Label().style.wrap = false;
+            // The fixed labels carry a percentage and are longer in some languages: they wrap
+            // onto a second line and shrink, never below a readable size, to fit the narrower
+            // button.
+            command.button->Label().style.wrap = true;
+            command.button->Label().style.lineSpacing = 0.95f;
             command.button->Label().bestFit = true;
             command.button->Label().minSize = layout::kBattleFixedLabel.minSize;
             command.button->Label().maxSize = layout::kBattleFixedLabel.size;

@@ -18,6 +18,7 @@
 #include "run/game_manager.h"
 #include "run/save_data_manager.h"
 #include "run/util.h"
+#include "shell/shell_layout.h"
 #include "shell/sound_manager.h"
 #include "shell/text_manager.h"
 #include "shell/transition_panel.h"
@@ -167,8 +168,20 @@ void BattleManager::BuildView() {
     actionGauge.petroIcon->picture = "Images/UI/GaugePetro";
     actionGauge.petroIcon->SetActive(false);
     actionGauge.point_Img = gauge->Add<ui::Image>("battle.gauge.point", Rect{400, 2, 40, 40});
-    actionGauge.point_Text = gauge->Add<ui::Text>("battle.gauge.text", Rect{450, 2, 120, 40});
-    actionGauge.count_Text = gauge->Add<ui::Text>("battle.gauge.count", Rect{580, 2, 120, 40});
+    // The points held ("AP 2/6") and what each turn adds ("+2 a turn"), each named.
+    const layout::TextBox& figure = layout::kBattleGaugeLabel;
+    actionGauge.point_Text =
+        gauge->Add<ui::Text>("battle.gauge.text", Rect{446, 2, figure.rect.w, figure.rect.h});
+    actionGauge.count_Text =
+        gauge->Add<ui::Text>("battle.gauge.count", Rect{580, 2, figure.rect.w, figure.rect.h});
+    for (ui::Text* label : {actionGauge.point_Text.get(), actionGauge.count_Text.get()}) {
+        label->bestFit = true;
+        label->minSize = figure.minSize;
+        label->maxSize = figure.size;
+        label->style.size = figure.size;
+        label->style.wrap = false;
+        label->style.vAlign = VAlign::Middle;
+    }
 
     // The knight's own health, which the place's panel shows outside battle.
     auto knightHpBack = group->Add<ui::Panel>("battle.knight.hpBack", Rect{20, 14, 260, 14});

@@ -495,6 +495,7 @@ BattleSystem::Description BattleSystem::Describe(const Entity_ActionData::Param*
     }
     if (commandId == 6) {
         d.name = BattleText::Get(StringKey::BATTLE_COMMAND_TURNEND);
+        d.desc = BattleText::Get(StringKey::BATTLE_TURNEND_DESC);
         return d;
     }
     if (row == nullptr) {

@@ -83,7 +83,7 @@ std::shared_ptr<ui::Button> AddButton(ui::Element& parent, const std::string& id
     button->Label().style.vAlign = VAlign::Middle;
     button->Label().color = kTextColor;
     button->Label().bestFit = true;
-    button->Label().minSize = 12;
+    button->Label().minSize = layout::kMinReadableSize;
     button->Label().maxSize = 22;
     return button;
 }

@@ -121,7 +121,7 @@ void PeddleManager::BuildView() {
     ui::Canvas& canvas = GetScene().Canvas();
     panelBuyBlood = canvas.Add<ui::Panel>("peddle.blood", Rect{40, 180, 640, 520});
     panelBuyBlood->picture = "Images/UI/Frame";
-    panelBuyBlood->color = Color::Hex(0x1a1418, 0.95f);
+    panelBuyBlood->color = Color::Hex(0x1a1418);
     panelBuyBlood->raycastTarget = true;
     for (int n = 0; n < kOfferCount; ++n) {
         const std::string id = "peddle.blood." + std::to_string(n);

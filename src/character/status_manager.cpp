@@ -63,7 +63,7 @@ void StatusManager::Build() {
     ui::Canvas& canvas = GetScene().Canvas();
     panel_ = canvas.Add<ui::Panel>("status.panel", Rect{16, 100, 688, 1090});
     panel_->picture = "Images/UI/Frame";
-    panel_->color = Color::Hex(0x1a1418, 0.97f);
+    panel_->color = Color::Hex(0x1a1418);
     panel_->raycastTarget = true;
     ui::Panel& p = *panel_;
     name_ = AddText(p, "status.name", Rect{32, 20, 624, 48}, 34, HAlign::Center);

@@ -170,6 +170,9 @@ void MonsterCollection::HideDetail() {
                         equipImage_.get(), bossMark_.get(), symbolIcon_.get()}) {
         image->SetActive(false);
     }
+    // The headings stand only over a monster's figures.
+    weakText_->SetActive(false);
+    dropText_->SetActive(false);
 }
 
 void MonsterCollection::OnClick(int id) {
@@ -181,6 +184,8 @@ void MonsterCollection::OnClick(int id) {
         return;
     }
     shownMonster_ = monsterId;
+    weakText_->SetActive(true);
+    dropText_->SetActive(true);
     const LanguageManager* language = LanguageManager::Inst();
     nameText_->SetText(language != nullptr ? language->GetMonsterName(*row) : row->EnemyName);
     const std::string comment = language != nullptr ? language->GetMonsterComment(*row) : "";
@@ -228,7 +233,7 @@ void MonsterCollection::Build() {
     ui::Canvas& canvas = GetScene().Canvas();
     bookPanel_ = canvas.Add<ui::Panel>("book", Rect{0, 100, 720, 1000});
     bookPanel_->picture = "Images/UI/Frame";
-    bookPanel_->color = Color::Hex(0x1a1418, 0.96f);
+    bookPanel_->color = Color::Hex(0x1a1418);
     bookPanel_->raycastTarget = true;
     for (int i = 0; i < buttonCount_; ++i) {
         buttonList.push_back(std::make_unique<MonsterCollectionButton>(*this, i));

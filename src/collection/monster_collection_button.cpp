@@ -58,11 +58,14 @@ void MonsterCollectionButton::Deselect() {
 }
 
 void MonsterCollectionButton::EnableButton() {
+    text->picture = "Images/UI/Button";
     text->Label().color = activeColor;
     isActive = true;
 }
 
 void MonsterCollectionButton::DisableButton() {
+    // A monster not yet met: the greyed button says so; its number stays readable.
+    text->picture = "Images/UI/ButtonDisabled";
     text->Label().color = inactiveColor;
     isActive = false;
 }

@@ -26,7 +26,7 @@ class MonsterCollectionButton {
     int id;
     bool isActive = false;
     Color activeColor = Color::Hex(0xe8dcc8);
-    Color inactiveColor = Color::Hex(0x5a5058);
+    Color inactiveColor = Color::Hex(0xa89c90);
     std::shared_ptr<ui::Button> text;
     std::shared_ptr<ui::Image> cursor;
 };

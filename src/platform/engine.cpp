@@ -139,7 +139,7 @@ void Engine::Frame(double waitSeconds) {
     ++frames_;
 
     router_.SetCanvases(Canvases());
-    backend_->Present(Canvases(), focus_.lock().get(), resources_);
+    backend_->Present(Canvases(), ShownFocus(), resources_);
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         backend_->AfterFirstFrame();
@@ -236,8 +236,16 @@ bool Engine::Press(std::string_view id, std::string* reason) {
     return true;
 }
 
-void Engine::BindKey(Key key, std::vector<std::string> elementIds) {
-    keyBindings_[key] = std::move(elementIds);
+void Engine::BindKey(Key key, std::vector<std::string> elementIds, int taps) {
+    std::vector<KeyTarget> targets;
+    for (std::string& id : elementIds) {
+        targets.push_back({std::move(id), taps});
+    }
+    BindKey(key, std::move(targets));
+}
+
+void Engine::BindKey(Key key, std::vector<KeyTarget> targets) {
+    keyBindings_[key] = std::move(targets);
 }
 
 std::vector<ui::Element*> Engine::PressableControls() const {
@@ -255,15 +263,51 @@ std::vector<ui::Element*> Engine::PressableControls() const {
     return controls;
 }
 
-void Engine::MoveFocus(int step) {
-    const std::vector<ui::Element*> controls = PressableControls();
-    if (controls.empty()) {
-        focus_.reset();
+const ui::Element* Engine::ShownFocus() {
+    router_.SetCanvases(Canvases());
+    ReturnFocus();
+    const auto focused = focus_.lock();
+    // A control under a window or a panel keeps its place in the focus but shows no frame.
+    return focused && router_.IsPressable(*focused) ? focused.get() : nullptr;
+}
+
+void Engine::ReturnFocus() {
+    const auto focused = focus_.lock();
+    if (focused && router_.IsPressable(*focused)) {
         return;
     }
-    auto current = std::find(controls.begin(), controls.end(), focus_.lock().get());
-    std::ptrdiff_t index =
-        current == controls.end() ? (step > 0 ? -1 : 0) : std::distance(controls.begin(), current);
+    // The window that took the focus has closed: it goes back where it was before.
+    if (const auto before = focusBefore_.lock(); before && router_.IsPressable(*before)) {
+        focus_ = before;
+        focusBefore_.reset();
+    }
+}
+
+void Engine::MoveFocus(int step) {
+    ReturnFocus();
+    const std::vector<ui::Element*> controls = PressableControls();
+    if (controls.empty()) {
+        return;
+    }
+    const auto focused = focus_.lock();
+    auto current = std::find(controls.begin(), controls.end(), focused.get());
+    if (current == controls.end()) {
+        // A focus covered by a window is remembered, to come back to when the window closes.
+        if (focused && focused->IsShownInTree()) {
+            focusBefore_ = focused;
+        }
+        // The first press goes to the topmost prompt's own buttons: the controls drawn last
+        // that share a parent, from the first of them.
+        const ui::Element* group = controls.back()->Parent();
+        std::size_t first = controls.size() - 1;
+        while (first > 0 && controls[first - 1]->Parent() == group) {
+            --first;
+        }
+        const std::size_t start = step > 0 ? first : controls.size() - 1;
+        focus_ = controls[start]->weak_from_this();
+        return;
+    }
+    std::ptrdiff_t index = std::distance(controls.begin(), current);
     const auto count = static_cast<std::ptrdiff_t>(controls.size());
     index = ((index + step) % count + count) % count;
     focus_ = controls[static_cast<std::size_t>(index)]->weak_from_this();
@@ -272,6 +316,7 @@ void Engine::MoveFocus(int step) {
 void Engine::HandleKey(Key key) {
     const FrameScope scope(*this);
     router_.SetCanvases(Canvases());
+    ReturnFocus();
     switch (key) {
         case Key::Tab:
         case Key::Down:
@@ -296,9 +341,18 @@ void Engine::HandleKey(Key key) {
     if (binding == keyBindings_.end()) {
         return;
     }
-    for (const std::string& id : binding->second) {
+    for (const KeyTarget& target : binding->second) {
+        const std::string& id = target.id;
         if (ui::Element* element = FindElement(id); element && router_.IsPressable(*element)) {
             router_.Tap(*element);
+            for (int tap = 1; tap < target.taps; ++tap) {
+                // The element may have gone with the first tap (a command that acted).
+                element = FindElement(id);
+                if (element == nullptr || !router_.IsPressable(*element)) {
+                    break;
+                }
+                router_.Tap(*element);
+            }
             return;
         }
     }
@@ -351,6 +405,10 @@ StateBlock Engine::CollectState() const {
                 reporter->ReportState(block);
             }
         }
+    }
+    // Only once a key has moved the focus: the control the focus frame is drawn round.
+    if (const auto focused = focus_.lock(); focused && router_.IsPressable(*focused)) {
+        block.Add(StateSection::Controls, "focus", focused->Id());
     }
     for (ui::Element* canvas : Canvases()) {
         canvas->Visit([&](ui::Element& e) {

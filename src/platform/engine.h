@@ -85,8 +85,14 @@ class Engine {
     bool Press(std::string_view id, std::string* reason = nullptr);
 
     // Keys press the first pressable element of a list of ids (1 to 5 the commands, Space the
-    // message window, Escape back or the menu).
-    void BindKey(Key key, std::vector<std::string> elementIds);
+    // message window, Escape back or the menu). `taps` 2 gives a control that asks for a
+    // second tap to act (a battle command) both at once, while it stays pressable.
+    struct KeyTarget {
+        std::string id;
+        int taps = 1;
+    };
+    void BindKey(Key key, std::vector<std::string> elementIds, int taps = 1);
+    void BindKey(Key key, std::vector<KeyTarget> targets);
     void HandleKey(Key key);
     const ui::Element* Focus() const { return focus_.lock().get(); }
 
@@ -111,6 +117,10 @@ class Engine {
     // The first frame on which a control takes a press has been shown: logged and kept for the
     // state block, so that start-up can be measured from outside.
     void NoteReady();
+    // Gives the focus back to what a window covered once that window has closed.
+    void ReturnFocus();
+    // The focused control when a frame may be drawn round it (shown and not covered), or null.
+    const ui::Element* ShownFocus();
     std::vector<ui::Element*> PressableControls() const;
 
     DeviceInfo device_;
@@ -122,9 +132,10 @@ class Engine {
     std::unique_ptr<StoreService> store_;
     std::unique_ptr<AdvertService> adverts_;
     std::unique_ptr<SceneManager> scenes_;
-    std::map<Key, std::vector<std::string>> keyBindings_;
+    std::map<Key, std::vector<KeyTarget>> keyBindings_;
     std::map<std::string, std::string> launch_;
     std::weak_ptr<ui::Element> focus_;
+    std::weak_ptr<ui::Element> focusBefore_;  // the focus a window covered, to return to
     std::vector<InputEvent> events_;
     std::vector<std::function<void()>> endOfFrame_;
     std::vector<Scene*> frameScenes_;

@@ -21,7 +21,12 @@ enum class Key {
     Enter,
     Space,
     Escape,
-    Fullscreen
+    Fullscreen,
+    // Letters with a meaning of their own in the game (end turn, guard, flee, items).
+    E,
+    F,
+    G,
+    I
 };
 
 struct InputEvent {

@@ -62,10 +62,13 @@ void GameManager::BuildView() {
     ui::Canvas& canvas = GetScene().Canvas();
     auto bar = canvas.Add<ui::Panel>("hud.bar", Rect{0, 0, kCanvasWidth, 96});
     bar->color = Color::Hex(0x140f14, 0.85f);
-    bloodText = bar->Add<ui::Text>("hud.blood", Rect{24, 24, 300, 48});
+    // Each currency's figure stands beside its icon, so that neither is a bare number.
+    bar->Add<ui::Image>("hud.blood.icon", Rect{20, 28, 40, 40})->picture = "Images/UI/Blood";
+    bar->Add<ui::Image>("hud.gems.icon", Rect{336, 28, 40, 40})->picture = "Images/UI/Gem";
+    bloodText = bar->Add<ui::Text>("hud.blood", Rect{68, 24, 260, 48});
     bloodText->style.size = 32;
     bloodText->color = Color::Hex(0xb03a2e);
-    gemText = bar->Add<ui::Text>("hud.gems", Rect{340, 24, 200, 48});
+    gemText = bar->Add<ui::Text>("hud.gems", Rect{384, 24, 150, 48});
     gemText->style.size = 32;
     gemText->color = Color::Hex(0x6fc3df);
     moralImage = bar->Add<ui::Image>("hud.moral", Rect{640, 16, 64, 64});

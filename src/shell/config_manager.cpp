@@ -44,7 +44,7 @@ void ConfigManager::Build() {
     Scene& scene = GetScene();
     ui::Canvas& canvas = scene.Canvas();
     panel = canvas.Add<ui::Panel>("config.panel", layout::kConfigPanel);
-    panel->color = Color::Hex(0x1c161e, 0.96f);
+    panel->color = Color::Hex(0x1c161e);
     panel->picture = "Images/UI/Frame";
     panel->raycastTarget = true;
     panel->SetActive(false);

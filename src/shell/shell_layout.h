@@ -13,6 +13,10 @@ namespace bs::layout {
 
 // A box that shows text: its place on its parent, its font size, and the smallest size best fit
 // may shrink to (equal to the size where the element never shrinks).
+// No text of the 720x1280 canvas is drawn smaller than this: below it a phone held at arm's
+// length, or a window scaled down on a desktop, no longer reads it.
+inline constexpr float kMinReadableSize = 14;
+
 struct TextBox {
     std::string_view element;  // the element's name in reports ("message window")
     Rect rect;
@@ -25,16 +29,16 @@ struct TextBox {
 
 // The message window (a button on the canvas) and the text inside it.
 inline constexpr Rect kMessageWindow{30, 860, 660, 230};
-inline constexpr TextBox kMessageText{"message window", {24, 18, 612, 160}, 30, 10};
+inline constexpr TextBox kMessageText{"message window", {24, 18, 612, 160}, 30, 14};
 // The next marker in the window's lower right corner.
 inline constexpr Rect kMessageNext{610, 186, 30, 30};
 // The item message field, above the message window.
 inline constexpr Rect kItemWindow{30, 790, 660, 60};
-inline constexpr TextBox kItemText{"item message", {16, 8, 628, 44}, 24, 10};
+inline constexpr TextBox kItemText{"item message", {16, 8, 628, 44}, 24, 14};
 
 // The speaker name plate over the message window's upper left corner.
 inline constexpr Rect kSpeakerPlate{30, 806, 280, 50};
-inline constexpr TextBox kSpeakerName{"speaker name", {12, 6, 256, 38}, 26, 10, false};
+inline constexpr TextBox kSpeakerName{"speaker name", {12, 6, 256, 38}, 26, 14, false};
 
 // The five command buttons of a place, stacked under the message window.
 inline constexpr int kCommandCount = 5;
@@ -42,7 +46,7 @@ inline constexpr Rect CommandButton(int index) {
     return {30.0f + static_cast<float>(index % 2) * 335.0f,
             1100.0f + static_cast<float>(index / 2) * 58.0f, index == 4 ? 660.0f : 325.0f, 52.0f};
 }
-inline constexpr TextBox kCommandLabel{"command button", {10, 4, 305, 44}, 24, 10, false};
+inline constexpr TextBox kCommandLabel{"command button", {10, 4, 305, 44}, 24, 14, false};
 
 // The battle's command panel: four action buttons in two rows, then flee, guard and end turn
 // in a narrower row whose labels carry a percentage and shrink to fit.
@@ -50,7 +54,11 @@ inline constexpr float kBattleActionWidth = 320.0f;
 inline constexpr float kBattleFixedWidth = 212.0f;
 inline constexpr float kBattleCommandHeight = 70.0f;
 inline constexpr TextBox kBattleFixedLabel{
-    "battle fixed command", {0, 0, kBattleFixedWidth, kBattleCommandHeight}, 26, 10, false, true};
+    "battle fixed command", {0, 0, kBattleFixedWidth, kBattleCommandHeight}, 26, 14, true, true};
+
+// The action gauge's two figures: the points held ("AP 2/6") and each turn's gain.
+inline constexpr TextBox kBattleGaugeLabel{
+    "battle gauge figure", {0, 0, 130, 40}, 26, 14, false, true};
 
 // The preview of a piece's battle actions: a row of four buttons, each with the action's kind
 // icon, its cost and its name inside. The equipment menu's row is wide enough for the icon and
@@ -109,17 +117,17 @@ inline constexpr bool ActionNameMayWrap(std::string_view name) {
 
 // The modal dialog: window, message, the two buttons, the close button and the check box.
 inline constexpr Rect kDialogWindow{60, 400, 600, 420};
-inline constexpr TextBox kDialogMessage{"dialog body", {30, 30, 540, 220}, 28, 10};
+inline constexpr TextBox kDialogMessage{"dialog body", {30, 30, 540, 220}, 28, 14};
 inline constexpr Rect kDialogYes{40, 320, 250, 70};
 inline constexpr Rect kDialogNo{310, 320, 250, 70};
 inline constexpr Rect kDialogClose{175, 320, 250, 70};
-inline constexpr TextBox kDialogButtonLabel{"dialog button", {8, 6, 234, 58}, 28, 10, false};
+inline constexpr TextBox kDialogButtonLabel{"dialog button", {8, 6, 234, 58}, 28, 14, false};
 inline constexpr Rect kDialogCheck{40, 260, 520, 50};
-inline constexpr TextBox kDialogCheckLabel{"dialog check box", {56, 4, 460, 42}, 24, 10, false};
+inline constexpr TextBox kDialogCheckLabel{"dialog check box", {56, 4, 460, 42}, 24, 14, false};
 
 // The settings panel.
 inline constexpr Rect kConfigPanel{40, 160, 640, 900};
-inline constexpr TextBox kConfigLabel{"settings label", {0, 0, 260, 60}, 26, 10, false};
-inline constexpr TextBox kConfigValue{"settings value", {0, 0, 300, 60}, 26, 10, false};
+inline constexpr TextBox kConfigLabel{"settings label", {0, 0, 260, 60}, 26, 14, false};
+inline constexpr TextBox kConfigValue{"settings value", {0, 0, 300, 60}, 26, 14, false};
 
 }  // namespace bs::layout

@@ -609,12 +609,15 @@ constexpr std::array<std::string_view, kStringKeyCount> kStringKeyNames = {
     "HALL_FURNACE_2",
     "HALL_RUNE_1",
     "HALL_RUNE_2",
+    "BATTLE_TURNEND_DESC",
+    "BATTLE_GAUGE_POINTS",
+    "BATTLE_GAUGE_GAIN",
 };
 
 // The names are kept beside the enumeration; these catch a value added to one list only and pin
 // the positions that code computes from other keys (slot names, settings labels, language
 // buttons).
-static_assert(static_cast<int>(StringKey::HALL_RUNE_2) + 1 == kStringKeyCount);
+static_assert(static_cast<int>(StringKey::BATTLE_GAUGE_GAIN) + 1 == kStringKeyCount);
 static_assert(static_cast<int>(StringKey::CAMP_SELECT_1W) == 50);
 static_assert(static_cast<int>(StringKey::WAREHOUSE_SELECT_1W) == 62);
 static_assert(static_cast<int>(StringKey::WAIT_TEXT2W) == 500);

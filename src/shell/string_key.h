@@ -669,10 +669,15 @@ enum class StringKey : int {
     HALL_FURNACE_2,
     HALL_RUNE_1,
     HALL_RUNE_2,
+
+    // The battle screen's own figures and the turn end's description.
+    BATTLE_TURNEND_DESC,
+    BATTLE_GAUGE_POINTS,
+    BATTLE_GAUGE_GAIN,
 };
 
 // Number of keys; values run from 0 to kStringKeyCount - 1 without gaps.
-inline constexpr int kStringKeyCount = 602;
+inline constexpr int kStringKeyCount = 605;
 
 // The key's name text exactly as the text table spells it ("BATTLE_ESCAPE_SUCCESS",
 // "CAMP_SELECT_１"); empty for a value outside the enumeration.

@@ -62,7 +62,7 @@ void TextManager::SingletonStart() {
     for (ui::Text* field : {text.get(), itemDescText.get()}) {
         field->style.fontKey = font;
         field->bestFit = bestFit;
-        field->minSize = 10;
+        field->minSize = layout::kMessageText.minSize;
         // The largest size is the window's own font size, for the item field too.
         field->maxSize = text->style.size;
     }

@@ -14,7 +14,7 @@ constexpr Color kCrimson = Color::Hex(0xb03a2e);
 constexpr Color kButtonFill = Color::Hex(0x120c12, 0.82f);
 constexpr Color kFrameColor = Color::Hex(0x8a6d3b);
 constexpr float kBorder = 3;
-constexpr Color kWindowGround = Color::Hex(0x120c12, 0.96f);
+constexpr Color kWindowGround = Color::Hex(0x120c12);
 
 // The menu column: buttons this wide, centred, one every kMenuStep from kMenuTop.
 constexpr float kMenuWidth = 440;

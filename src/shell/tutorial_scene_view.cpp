@@ -14,7 +14,7 @@ constexpr Color kParchment = Color::Hex(0xe8dcc8);
 constexpr Color kDimText = Color::Hex(0x9a8c80);
 constexpr Color kHeading = Color::Hex(0xe0b070);
 constexpr Color kButtonFill = Color::Hex(0x120c12, 0.9f);
-constexpr Color kWindowGround = Color::Hex(0x120c12, 0.98f);
+constexpr Color kWindowGround = Color::Hex(0x120c12);
 constexpr Color kFrameColor = Color::Hex(0x8a6d3b);
 constexpr float kBorder = 3;
 

@@ -30,9 +30,12 @@ TEST(ScriptParserTest, ParsesEveryCommand) {
         "screenshot out/a b.png\n"
         "kill\n"
         "quit\n"
-        "autoidle off\n");
+        "autoidle off\n"
+        "key shift-tab\n");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
-    ASSERT_EQ(script.commands.size(), 12u);
+    ASSERT_EQ(script.commands.size(), 13u);
+    EXPECT_EQ(script.commands[12].op, ScriptOp::Key);
+    EXPECT_EQ(script.commands[12].number, static_cast<int>(Key::ShiftTab));
     EXPECT_EQ(script.commands[11].op, ScriptOp::AutoIdle);
     EXPECT_EQ(script.commands[11].number, 0);
     EXPECT_EQ(script.commands[0].op, ScriptOp::Press);
@@ -67,6 +70,8 @@ TEST(ScriptParserTest, ReportsBadLinesWithTheirNumber) {
         {"click", "line 1: click needs an argument"},
         {"dump now", "line 1: dump takes no argument"},
         {"autoidle maybe", "line 1: autoidle takes on or off"},
+        {"key ctrl",
+         "line 1: key takes esc, space, enter, tab, shift-tab, an arrow, 1 to 5, e, f, g or i"},
     };
     for (const Case& c : cases) {
         const ParsedScript script = ParseScript(c.line);

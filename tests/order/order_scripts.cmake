@@ -4,6 +4,7 @@
 #    that finds it offered again;
 #  - a first start that plays the tutorial to its end and is killed at the base camp, and the
 #    next start that stands there with saving working again;
+#  - a new game played by the desktop keys alone into a battle fought by 1 and E;
 #  - a knight who dies in battle and is killed on the game-over screen, the restart on the same
 #    screen, a new knight, and the fallen knight's relics in the warehouse after another kill.
 
@@ -49,3 +50,4 @@ bs_order_script(order_game_over_restart game_over_restart.script gameover KILLED
                 PATCH hunter_fight.patch AFTER order_game_over_death)
 bs_order_script(order_game_over_relics game_over_relics.script gameover SEED 3
                 PATCH hunter_fight.patch AFTER order_game_over_restart)
+bs_order_script(order_keyboard_play keyboard_play.script keyboard CLEAN SEED 1)

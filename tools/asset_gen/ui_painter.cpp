@@ -252,7 +252,7 @@ Image PaintChest(bool open) {
 
 void WriteInterface(AssetSink& sink) {
     const Rgba bronze = Hsv(38, 0.55f, 0.75f);
-    sink.WritePng("Images/UI/Frame", PaintFrame(48, 48, 6, bronze, Rgba{18, 16, 34, 225}));
+    sink.WritePng("Images/UI/Frame", PaintFrame(48, 48, 6, bronze, Rgba{18, 16, 34, 255}));
     sink.WritePng("Images/UI/NameBox", PaintFrame(48, 32, 4, bronze, Rgba{40, 14, 24, 235}));
     const Rgba face = Hsv(230, 0.35f, 0.42f);
     sink.WritePng("Images/UI/Button", PaintButton(96, 32, face, false, bronze));

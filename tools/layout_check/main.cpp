@@ -96,6 +96,9 @@ std::optional<layout::TextBox> ElementOf(std::string_view name) {
         name.find("ANSER") == std::string_view::npos) {
         return layout::kCommandLabel;
     }
+    if (name == "BATTLE_GAUGE_POINTS" || name == "BATTLE_GAUGE_GAIN") {
+        return layout::kBattleGaugeLabel;
+    }
     if (name == "BATTLE_COMMAND_GUARD" || name == "BATTLE_COMMAND_ESCAPE" ||
         name == "BATTLE_COMMAND_BUTTON_TURNEND" || name == "BATTLE_COMMAND_TURNEND") {
         return layout::kBattleFixedLabel;
@@ -249,6 +252,13 @@ int main(int argc, char** argv) {
             const Entity_StringData::Param* row = data.GetStringData(name);
             if (!box || row == nullptr) {
                 continue;
+            }
+            if (box->minSize < layout::kMinReadableSize) {
+                ++overflows;
+                std::printf("%.*s may shrink to %.0f in the %.*s, below the readable %.0f\n",
+                            static_cast<int>(name.size()), name.data(), box->minSize,
+                            static_cast<int>(box->element.size()), box->element.data(),
+                            layout::kMinReadableSize);
             }
             TextStyle style;
             style.fontKey = font;

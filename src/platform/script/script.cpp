@@ -1,5 +1,7 @@
 #include "platform/script/script.h"
 
+#include "platform/input_event.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -96,6 +98,34 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, int lineNumb
     }
     if (word == "tap") {
         return noArgument(ScriptOp::Tap);
+    }
+    if (word == "key") {
+        static constexpr std::pair<std::string_view, Key> kKeys[] = {{"esc", Key::Escape},
+                                                                     {"space", Key::Space},
+                                                                     {"enter", Key::Enter},
+                                                                     {"tab", Key::Tab},
+                                                                     {"shift-tab", Key::ShiftTab},
+                                                                     {"up", Key::Up},
+                                                                     {"down", Key::Down},
+                                                                     {"left", Key::Left},
+                                                                     {"right", Key::Right},
+                                                                     {"1", Key::Digit1},
+                                                                     {"2", Key::Digit2},
+                                                                     {"3", Key::Digit3},
+                                                                     {"4", Key::Digit4},
+                                                                     {"5", Key::Digit5},
+                                                                     {"e", Key::E},
+                                                                     {"f", Key::F},
+                                                                     {"g", Key::G},
+                                                                     {"i", Key::I}};
+        for (const auto& [name, key] : kKeys) {
+            if (rest == name) {
+                command.op = ScriptOp::Key;
+                command.number = static_cast<int>(key);
+                return command;
+            }
+        }
+        return fail("key takes esc, space, enter, tab, shift-tab, an arrow, 1 to 5, e, f, g or i");
     }
     if (word == "dump") {
         return noArgument(ScriptOp::Dump);

@@ -32,14 +32,15 @@ enum class ScriptOp {
     Screenshot,
     Kill,
     Quit,
-    AutoIdle
+    AutoIdle,
+    Key
 };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Dump;
     std::string argument;  // id, regex or file
     double seconds = 0.0;  // wait and idle
-    int number = 0;        // press; autoidle: 1 on, 0 off
+    int number = 0;        // press; autoidle: 1 on, 0 off; key: the Key
     int line = 0;          // 1-based line in the script
 };
 

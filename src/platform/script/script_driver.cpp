@@ -94,6 +94,9 @@ ScriptDriver::Outcome ScriptDriver::Execute(const ScriptCommand& command) {
         case ScriptOp::Tap:
             PressElement("message.window");
             break;
+        case ScriptOp::Key:
+            engine_.HandleKey(static_cast<Key>(command.number));
+            break;
         case ScriptOp::Wait:
             WaitSeconds(command.seconds);
             break;
@@ -197,7 +200,8 @@ int ScriptDriver::RunInteractive(std::istream& in) {
             status = kExitExpectFailed;
         }
         const ScriptOp op = command->op;
-        if (autoIdle_ && (op == ScriptOp::Press || op == ScriptOp::Click || op == ScriptOp::Tap)) {
+        if (autoIdle_ && (op == ScriptOp::Press || op == ScriptOp::Click || op == ScriptOp::Tap ||
+                          op == ScriptOp::Key)) {
             Idle(kDefaultIdleSeconds);
         }
         if (op != ScriptOp::Dump) {

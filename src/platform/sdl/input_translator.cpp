@@ -66,6 +66,14 @@ Key InputTranslator::KeyFor(SDL_Keycode key, Uint16 modifiers) {
             return Key::Escape;
         case SDLK_F11:
             return Key::Fullscreen;
+        case SDLK_e:
+            return Key::E;
+        case SDLK_f:
+            return Key::F;
+        case SDLK_g:
+            return Key::G;
+        case SDLK_i:
+            return Key::I;
         default:
             return Key::None;
     }

@@ -117,6 +117,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std
     if (settings.x && settings.y && IsOnSomeDisplay(*settings.x, *settings.y, settings.width)) {
         x = *settings.x;
         y = *settings.y;
+        backend->placement_.Opened(x, y);
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) {
@@ -215,8 +216,8 @@ void WindowBackend::RememberPlacement() {
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_GetWindowSize(window_, &w, &h);
-    settings_.x = x;
-    settings_.y = y;
+    settings_.x = placement_.KeptX(x);
+    settings_.y = placement_.KeptY(y);
     if (w >= WindowSettings::kMinimumSize && h >= WindowSettings::kMinimumSize) {
         settings_.width = w;
         settings_.height = h;
@@ -235,6 +236,11 @@ void WindowBackend::ToggleFullscreen() {
 
 void WindowBackend::Take(const SDL_Event& event, std::vector<InputEvent>& events) {
     if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_MOVED) {
+            const double open = static_cast<double>(SDL_GetPerformanceCounter() - startTicks_) /
+                                static_cast<double>(SDL_GetPerformanceFrequency());
+            placement_.Reported(event.window.data1, event.window.data2, open);
+        }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             event.window.event == SDL_WINDOWEVENT_MOVED) {
             UpdateGeometry();

@@ -51,6 +51,7 @@ class WindowBackend final : public Backend {
 
     std::filesystem::path settingsFile_;
     WindowSettings settings_;
+    PlacementTracker placement_;
     std::shared_ptr<FontLibrary> fonts_;
     LibraryFontMetrics metrics_;
     std::unique_ptr<MixerAudioDevice> audio_;

@@ -130,4 +130,20 @@ bool WindowSettings::Save(const std::filesystem::path& file) const {
     return true;
 }
 
+void PlacementTracker::Opened(std::optional<int> x, std::optional<int> y) {
+    requestedX_ = x;
+    requestedY_ = y;
+    offsetX_ = offsetY_ = 0;
+}
+
+void PlacementTracker::Reported(int x, int y, double secondsOpen) {
+    // The last report while the manager settles the window wins: SDL may first echo the
+    // position asked for before the manager's own placement arrives.
+    if (!requestedX_ || !requestedY_ || secondsOpen > kSettleSeconds) {
+        return;
+    }
+    offsetX_ = x - *requestedX_;
+    offsetY_ = y - *requestedY_;
+}
+
 }  // namespace bs::sdl

@@ -47,4 +47,28 @@ struct WindowSettings {
     bool Save(const std::filesystem::path& file) const;
 };
 
+// Window managers differ in what a requested position names: many put the frame's corner there,
+// so the client area (the position SDL reports) lies a title bar lower, and a window reopened
+// at the position it reported would creep down by that much on every start. The tracker learns
+// the manager's offset from the positions reported soon after opening and takes it off
+// every position kept.
+class PlacementTracker {
+  public:
+    // Moves reported later than this after opening are the player's, not the manager's.
+    static constexpr double kSettleSeconds = 2.0;
+
+    // The window was opened at this position (none: the desktop chose it).
+    void Opened(std::optional<int> x, std::optional<int> y);
+    // The window reports this position `secondsOpen` after it opened.
+    void Reported(int x, int y, double secondsOpen);
+    // The position to keep for a window reported at (x, y).
+    int KeptX(int x) const { return x - offsetX_; }
+    int KeptY(int y) const { return y - offsetY_; }
+
+  private:
+    std::optional<int> requestedX_, requestedY_;
+    int offsetX_ = 0;
+    int offsetY_ = 0;
+};
+
 }  // namespace bs::sdl
