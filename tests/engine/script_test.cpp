@@ -111,8 +111,10 @@ class DriverTest : public ::testing::Test {
 TEST_F(DriverTest, StateBlockListsSectionsInOrder) {
     ScriptDriver driver(world.engine(), out, err);
     driver.Idle(1);
+    // `ready` gives the clock's time of the first frame that took a press: the first frame.
     EXPECT_EQ(driver.Dump(),
               "scene: Main\n"
+              "ready: 0.017 s\n"
               "floor: 1\n"
               "message: two\\nlines\n"
               "button: place.command.0 | Climb | on\n"
