@@ -17,18 +17,21 @@ using asset_test::RunGenerator;
 using asset_test::TempDir;
 using asset_test::WriteText;
 
+// The build ran the generator once into its asset folder; a second run must write the same bytes.
+// (One run here rather than two: a run takes seconds now that the music is long.)
 TEST(AssetGeneratorTest, TwoRunsWriteTheSameBytes) {
-    TempDir a, b;
-    ASSERT_EQ(RunGenerator({"--content", BLOODSPIRE_CONTENT_DIR, "--out", a.Path().string()}), 0);
-    ASSERT_EQ(RunGenerator({"--content", BLOODSPIRE_CONTENT_DIR, "--out", b.Path().string()}), 0);
-    const auto manifest = ReadManifest(a.Path());
+    const fs::path first = BLOODSPIRE_ASSET_DIR;
+    TempDir second;
+    ASSERT_EQ(RunGenerator({"--content", BLOODSPIRE_CONTENT_DIR, "--out", second.Path().string()}),
+              0);
+    const auto manifest = ReadManifest(second.Path());
     ASSERT_GT(manifest.size(), 100u);
-    EXPECT_EQ(manifest, ReadManifest(b.Path()));
-    EXPECT_EQ(ReadBytes(a.Path() / "manifest.txt"), ReadBytes(b.Path() / "manifest.txt"));
+    EXPECT_EQ(manifest, ReadManifest(first));
+    EXPECT_EQ(ReadBytes(first / "manifest.txt"), ReadBytes(second.Path() / "manifest.txt"));
     for (const auto& [path, size] : manifest) {
-        const std::string bytes = ReadBytes(a.Path() / path);
+        const std::string bytes = ReadBytes(second.Path() / path);
         EXPECT_EQ(bytes.size(), size) << path;
-        EXPECT_TRUE(bytes == ReadBytes(b.Path() / path)) << path << " differs between runs";
+        EXPECT_TRUE(bytes == ReadBytes(first / path)) << path << " differs between runs";
     }
 }
 

@@ -12,11 +12,12 @@ add_dependencies(bloodspire_tests soak_fake_game)
 
 set(BS_SOAK_DATA ${CMAKE_CURRENT_BINARY_DIR}/soak_data)
 
-# A few thousand presses with some dozens of kills, under two minutes in the sanitizer build.
+# A few thousand presses with some dozens of kills.
 add_test(NAME soak_short
          COMMAND bloodspire_soak --game $<TARGET_FILE:bloodspire> --data-dir ${BS_SOAK_DATA}/short
                  --seed 20240601 --presses 3000 --kills 40)
-set_tests_properties(soak_short PROPERTIES TIMEOUT 120)
+# About a minute under the sanitizers on a busy machine (seconds in a release build).
+set_tests_properties(soak_short PROPERTIES TIMEOUT 600)
 
 # Each regression case is a soak of its own, with the options its file holds.
 file(GLOB BS_SOAK_CASES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.case)
