@@ -97,5 +97,13 @@ TEST(BalancePolicy, OnlyTheSpenderRevivesForGems) {
     EXPECT_EQ(spender.Next(PlayerView(Fallen(""))), "click gameover.command.2");
 }
 
+TEST(BalancePolicy, AFullPackLetsTheLootGo) {
+    PlayerPolicy careful(PolicyKind::Careful, SmallWorld());
+    EXPECT_EQ(careful.Next(PlayerView(
+                  Screen({"scene: Main", "adjustment: items", "place: TowerRoka1", "floor: 11",
+                          "button: confirm.yes | Yes | on", "button: confirm.no | No | on"}))),
+              "click confirm.no");
+}
+
 }  // namespace
 }  // namespace bs::balance

@@ -166,6 +166,10 @@ std::string PlayerPolicy::Next(const PlayerView& view) {
             const bool spend = Spends() && !facts_.IsGemShortage(view.Value("dialog"));
             return spend ? "click dialog.yes" : "click dialog.no";
         }
+        // A full pack: the new loot is let go rather than something carried thrown away.
+        if (view.Has("adjustment") && view.IsOn("confirm.no")) {
+            return "click confirm.no";
+        }
         if (view.Has("menu")) {
             return Menu(view);
         }
