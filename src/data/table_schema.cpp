@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/float_text.h"
+
 namespace bs::cell {
 namespace {
 
@@ -54,7 +56,7 @@ std::optional<T> ParseNumber(std::string_view text, std::string& why, const char
     const char* end = begin + trimmed.size();
     std::from_chars_result result;
     if constexpr (std::is_floating_point_v<T>) {
-        result = std::from_chars(begin, end, value, std::chars_format::general);
+        result = ParseFloatText(begin, end, value);
     } else {
         result = std::from_chars(begin, end, value);
     }

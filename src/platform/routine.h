@@ -11,7 +11,6 @@
 // awaited by a running routine. It ends when its body returns, when it is stopped, or when its
 // owner is destroyed.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -19,6 +18,7 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#include "platform/routine_coroutine.h"
 
 namespace bs {
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "platform/float_text.h"
 #include "platform/log.h"
 
 namespace bs::prefs_format {
@@ -60,13 +61,10 @@ void AppendValueText(std::string& out, const PrefsValue& value) {
             out.append(buffer.data(), end);
             return;
         }
-        case 2: {
+        case 2:
             // Shortest text that reads back to the same float.
-            auto end =
-                std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::get<2>(value)).ptr;
-            out.append(buffer.data(), end);
+            out += FloatText(std::get<2>(value));
             return;
-        }
         case 3:
             out += std::get<3>(value) ? "True" : "False";
             return;
@@ -102,7 +100,13 @@ template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number number{};
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, number);
+    std::from_chars_result result;
+    if constexpr (std::is_floating_point_v<Number>) {
+        result = ParseFloatText(text.data(), end, number);
+    } else {
+        result = std::from_chars(text.data(), end, number);
+    }
+    const auto [ptr, ec] = result;
     if (text.empty() || ec != std::errc() || ptr != end) {
         return std::nullopt;
     }
