@@ -1,11 +1,13 @@
 # Targets of the program. Sources are globbed per folder so that a new file needs no edit here.
 
-find_package(PkgConfig REQUIRED)
+if(NOT EMSCRIPTEN)
+  find_package(PkgConfig REQUIRED)
+endif()
 
 # The engine layer: everything the game talks to, plus the headless backend.
 file(GLOB_RECURSE BS_PLATFORM_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/platform/*.cpp)
-list(FILTER BS_PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/sdl/")
+list(FILTER BS_PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/(sdl|web)/")
 add_library(bs_platform STATIC ${BS_PLATFORM_SOURCES})
 target_include_directories(bs_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # The script driver's expect patterns (matched with a bound on the work).
@@ -33,7 +35,9 @@ target_link_libraries(bs_game PUBLIC bs_platform)
 
 # The SDL2 window backend.
 set(BS_HAVE_SDL OFF)
-if(BLOODSPIRE_SDL)
+if(EMSCRIPTEN)
+  include(cmake/Web.cmake)
+elseif(BLOODSPIRE_SDL)
   pkg_check_modules(SDL2 IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer fontconfig)
   file(GLOB_RECURSE BS_SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sdl/*.cpp)
   if(SDL2_FOUND AND BS_SDL_SOURCES)
@@ -48,6 +52,10 @@ add_executable(bloodspire ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(bloodspire PRIVATE bs_game)
 if(BS_HAVE_SDL)
   target_link_libraries(bloodspire PRIVATE bs_sdl)
+endif()
+if(EMSCRIPTEN)
+  bs_web_page(bloodspire)
+  return()  # the tools run on the building machine, not in a browser
 endif()
 
 # Tools: every tools/<name>/ with a CMakeLists.txt of its own.

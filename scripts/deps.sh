@@ -1,6 +1,8 @@
 #!/bin/sh
 # Makes sure the Debian packages the game builds and runs with are installed.
 # As root it installs what is missing; otherwise it prints the exact install line and fails.
+#   scripts/deps.sh        # the desktop build and its tests
+#   scripts/deps.sh web    # the browser build (scripts/web.sh) and its test in Chromium
 set -eu
 
 PACKAGES="cmake g++ make pkg-config git \
@@ -9,6 +11,11 @@ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev zlib1g-dev libpng-
 clang libclang-rt-14-dev python3 python3-matplotlib \
 fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core \
 desktop-file-utils appstream dpkg-dev file binutils groff-base"
+if [ "${1:-}" = "web" ]; then
+    # dpkg-dev unpacks the Debian sources of SDL2 and friends that emscripten compiles.
+    PACKAGES="cmake make python3 emscripten dpkg-dev xz-utils python3-fonttools python3-pil \
+chromium fonts-noto-cjk fonts-dejavu-core"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -26,6 +26,10 @@
 #ifdef BLOODSPIRE_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_loop.h"
+#include "run/prefs_file.h"
+#endif
 
 namespace {
 
@@ -164,8 +168,13 @@ int RunWindowed(const bs::LaunchOptions& options, bs::DeviceInfo device) {
     bs::RegisterGameScenes(engine.Scenes());
     engine.Scenes().Load("Title");
     engine.Scenes().ApplyRequests();
+#ifdef __EMSCRIPTEN__
+    const std::filesystem::path saveFile = engine.Device().dataFolder / bs::PrefsFile::kFileName;
+    bs::web::RunInBrowser(engine, saveFile);
+#else
     engine.Run();
     return 0;
+#endif
 #else
     (void)options;
     (void)device;

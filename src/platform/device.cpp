@@ -13,6 +13,10 @@
 #include "platform/log.h"
 #include "platform/safe_file.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace bs {
@@ -108,6 +112,11 @@ bool OpenUrl(std::string_view url) {
         return false;
     }
     const std::string address(url);
+#ifdef __EMSCRIPTEN__
+    // In a browser the address opens in a new tab, with no hold on the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
+    return true;
+#else
     char program[] = "xdg-open";
     char* argv[] = {program, const_cast<char*>(address.c_str()), nullptr};
     pid_t pid = 0;
@@ -119,6 +128,7 @@ bool OpenUrl(std::string_view url) {
     int status = 0;
     ::waitpid(pid, &status, WNOHANG);
     return true;
+#endif
 }
 
 }  // namespace bs

@@ -30,6 +30,12 @@ bool IsOnSomeDisplay(int x, int y, int w) {
     return false;
 }
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;  // the page's canvas is the window
+#else
+constexpr bool kInBrowser = false;
+#endif
+
 double SecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -86,7 +92,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std
     // (kmsdrm) can still be asked for by name.
     const std::string asked =
         SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
-    if (asked.empty() && std::getenv("DISPLAY") == nullptr &&
+    if (!kInBrowser && asked.empty() && std::getenv("DISPLAY") == nullptr &&
         std::getenv("WAYLAND_DISPLAY") == nullptr) {
         error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
         return nullptr;
@@ -303,7 +309,8 @@ void WindowBackend::Present(const std::vector<ui::Element*>& canvases, const ui:
     canvas_->DrawFrame(canvases, focus, resources, metrics_, static_cast<int>(size.x),
                        static_cast<int>(size.y));
     SDL_RenderPresent(renderer_);
-    if (lastPresent_ != 0) {
+    // A browser calls each frame when the display wants one, and a wait would block its thread.
+    if (!kInBrowser && lastPresent_ != 0) {
         const double spent = SecondsSince(lastPresent_);
         if (spent < kMinimumFrameSeconds) {
             SDL_Delay(static_cast<Uint32>((kMinimumFrameSeconds - spent) * 1000.0));
