@@ -52,7 +52,7 @@ function(bs_web_page target)
     "SHELL:--shell-file ${web}/shell.html"
     "SHELL:--pre-js ${web}/storage.js"
     "SHELL:--pre-js ${web}/audio_unlock.js"
-    "SHELL:--preload-file ${BLOODSPIRE_CONTENT_SOURCE}@/content"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file ${BLOODSPIRE_WEB_ASSETS}@/assets"
     "SHELL:--preload-file ${BLOODSPIRE_WEB_FONTS}@/fonts")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS

@@ -159,7 +159,14 @@ int RunWindowed(const bs::LaunchOptions& options, bs::DeviceInfo device) {
                   << "); try --headless --text to play in the terminal\n";
         return kExitNoDisplay;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames after this function has handed the thread back to it, when
+    // its stack is gone: the engine and its backend live on the heap as long as the page.
+    bs::Engine& engine =
+        *new bs::Engine(std::move(device), *backend.release(), std::make_unique<bs::RealClock>());
+#else
     bs::Engine engine(std::move(device), *backend, std::make_unique<bs::RealClock>());
+#endif
     bs::InstallSimulatedServices(engine);
     bs::BindDesktopKeys(engine);
     if (options.language) {

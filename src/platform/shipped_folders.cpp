@@ -31,6 +31,11 @@ bool HoldsAssets(const fs::path& folder) {
 }  // namespace
 
 fs::path RunningProgramFile() {
+#ifdef __EMSCRIPTEN__
+    // A page has no program file; its data package lays content/ and assets/ out at the root of
+    // the page's file system, where a program file would stand beside them.
+    return "/bloodspire";
+#endif
     std::error_code error;
     fs::path program = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::path() : program;

@@ -69,6 +69,7 @@ esac
 "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined,float-cast-overflow \
   -fno-sanitize-recover=undefined,float-cast-overflow -I"$src/src" \
   $sources "$src/src/platform/log.cpp" "$src/src/platform/safe_file.cpp" \
+  "$src/src/platform/float_text.cpp" \
   -o "$work/${target}_fuzz"
 
 cp "$seeds"/* "$work/corpus/"

@@ -4,7 +4,7 @@
 opening story) into the knights' hall, and a reload must resume in the hall with the same save.
 
     browser_test.py --site build/web --desktop build/sanitize/bloodspire --out DIR
-    browser_test.py --site build/web --shots DIR     # screenshots of title, battle and menu
+    browser_test.py --site build/web --out DIR --shots   # title, battle and menu, ja and en
 
 Exit status 0 passed, 1 failed (with the reason and the screenshots in DIR).
 """
@@ -65,10 +65,18 @@ class Failure(Exception):
 
 
 def state_of(text):
+    """The state block's first value of each key; "buttons" maps each shown button's id to
+    whether it takes a press."""
     state = {}
+    buttons = {}
     for line in text.splitlines():
         key, _, value = line.partition(": ")
         state.setdefault(key, value)
+        if key == "button":
+            parts = value.split(" | ")
+            buttons[parts[0]] = parts[-1] == "on"
+    if state:
+        state["buttons"] = buttons
     return state
 
 
@@ -158,9 +166,14 @@ def compare_with_desktop(browser_png, desktop, out):
 
 def play_and_reload(page, url, out, desktop):
     game = Game(page, out)
+    started = time.monotonic()
     page.navigate(url)
+    game.wait_for("the game running", lambda s: bool(s))
+    running = time.monotonic() - started
     title = game.wait_quiet("the title", lambda s: s.get("scene") == "Title" and
                             s.get("title") == "first")
+    print(f"load: the game ran {running:.2f} s after the page was asked for, its title menu "
+          f"stood {time.monotonic() - started:.2f} s after")
     if title.get("language") != "en":
         raise Failure(f"the page should speak the browser's language (en): {title}")
     audio = page.evaluate("Module.SDL2 && Module.SDL2.audioContext ? "
@@ -215,13 +228,46 @@ def play_and_reload(page, url, out, desktop):
           f"knight {resumed.get('knight')}")
 
 
+def take_screenshots(site, out):
+    """The title, the first battle and the equipment menu, in Japanese and in English."""
+    server = serve(site)
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    for language, code in (("ja-JP", "ja"), ("en-US", "en")):
+        with tempfile.TemporaryDirectory() as profile, Browser(profile, language) as browser:
+            page = browser.open_page(PHONE["width"], PHONE["height"], PHONE["scale"], True)
+            game = Game(page, out)
+            page.navigate(url)
+            game.wait_quiet("the title", lambda s: s.get("title") == "first")
+            page.screenshot(os.path.join(out, f"title-{code}.png"))
+            game.tap("title.start")
+            for _ in range(60):
+                state = game.wait_quiet("the story, the hall or the battle", lambda s: True)
+                pressable = state["buttons"]
+                if "enemy" in state and pressable.get("menu.open"):
+                    break
+                for choice in ("title.story.skip", "tutorial.confirm.yes", "message.window"):
+                    if pressable.get(choice):
+                        game.tap(choice)
+                        break
+            page.screenshot(os.path.join(out, f"battle-{code}.png"))
+            game.tap("menu.open")
+            game.wait_quiet("the menu", lambda s: True)
+            page.screenshot(os.path.join(out, f"menu-{code}.png"))
+    server.shutdown()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--desktop", help="the desktop build, to compare the title with")
+    parser.add_argument("--shots", action="store_true",
+                        help="only take the screenshots of title, battle and menu in ja and en")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    if args.shots:
+        take_screenshots(args.site, args.out)
+        return 0
     server = serve(args.site)
     url = f"http://127.0.0.1:{server.server_address[1]}/"
     try:

@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 
+#include "platform/log.h"
 #include "platform/viewport_fit.h"
 #include "platform/web/save_folder_sync.h"
 
@@ -35,7 +37,18 @@ void Step(void* state) {
         return;
     }
     loop.lastFrame = now;
-    loop.engine.Frame(0.0);
+    try {
+        loop.engine.Frame(0.0);
+    } catch (const std::exception& error) {
+        // As the desktop's main does: one line, then the game stops (the page says so).
+        log::Error(std::string("fatal: ") + error.what());
+        emscripten_cancel_main_loop();
+        EM_ASM({
+            if (Module.onAbort)
+                Module.onAbort();
+        });
+        return;
+    }
     loop.saves.AfterFrame();
 }
 
