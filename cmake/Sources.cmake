@@ -55,7 +55,9 @@ if(BS_HAVE_SDL)
 endif()
 if(EMSCRIPTEN)
   bs_web_page(bloodspire)
-  return()  # the tools run on the building machine, not in a browser
+  # The page checks its content as the program does; the other tools run on the building machine.
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tools/content_check)
+  return()
 endif()
 
 # Tools: every tools/<name>/ with a CMakeLists.txt of its own.

@@ -12,9 +12,10 @@ clang libclang-rt-14-dev python3 python3-matplotlib \
 fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core \
 desktop-file-utils appstream dpkg-dev file binutils groff-base"
 if [ "${1:-}" = "web" ]; then
-    # dpkg-dev unpacks the Debian sources of SDL2 and friends that emscripten compiles.
+    # dpkg-dev unpacks the Debian sources of SDL2 and friends that emscripten compiles;
+    # vorbis-tools compresses the music for the page.
     PACKAGES="cmake make python3 emscripten dpkg-dev xz-utils python3-fonttools python3-pil \
-chromium fonts-noto-cjk fonts-dejavu-core"
+vorbis-tools chromium fonts-noto-cjk fonts-dejavu-core"
 fi
 
 missing=""

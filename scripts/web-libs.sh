@@ -54,7 +54,9 @@ build() {
     name=$1
     package=$2
     shift 2
-    if [ -f "$WORK/$name.done" ]; then
+    # The stamp names the options too: built with others, the library is built again.
+    stamp="$WORK/$name-$(echo "$*" | cksum | cut -d ' ' -f 1).done"
+    if [ -f "$stamp" ]; then
         return
     fi
     source=$(unpack "$package")
@@ -68,7 +70,8 @@ build() {
         { tail -n 30 "$WORK/$name.log" >&2; exit 1; }
     cmake --install "$WORK/build/$name" >>"$WORK/$name.log" 2>&1 ||
         { tail -n 30 "$WORK/$name.log" >&2; exit 1; }
-    touch "$WORK/$name.done"
+    rm -f "$WORK/$name"-*.done
+    touch "$stamp"
 }
 
 build sdl2 libsdl2 \
@@ -91,9 +94,10 @@ build sdl2-image libsdl2-image \
     -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF \
     -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2_DIR="$PREFIX/lib/cmake/SDL2"
 
-# The game's sounds are WAV files, which SDL2_mixer reads by itself.
+# The game's sounds are WAV files, which SDL2_mixer reads by itself; the page's music is Ogg
+# Vorbis (scripts/web.sh), read by the stb_vorbis decoder SDL2_mixer carries.
 build sdl2-mixer libsdl2-mixer \
     -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON \
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON \
     -DSDL2_DIR="$PREFIX/lib/cmake/SDL2"

@@ -39,13 +39,30 @@ if [ -z "$assets" ]; then
     assets=$WORK/host/assets
 fi
 
+# The page's assets: pictures and short sounds as they are, the music (the long WAV files) as
+# Ogg Vorbis at about a tenth of the size. Only what changed is copied or encoded again.
+page_assets=$WORK/assets
+(cd "$assets" && find . -type f) | while read -r file; do
+    source=$assets/$file
+    target=$page_assets/$file
+    mkdir -p "$(dirname "$target")"
+    if [ "${file%.wav}" != "$file" ] && [ "$(stat -c %s "$source")" -gt 1048576 ]; then
+        target=$page_assets/${file%.wav}.ogg
+        if [ ! -f "$target" ] || [ "$source" -nt "$target" ]; then
+            oggenc --quiet --quality 3 --output "$target" "$source"
+        fi
+    elif [ ! -f "$target" ] || [ "$source" -nt "$target" ]; then
+        cp -p "$source" "$target"
+    fi
+done
+
 fonts=$WORK/fonts
 if [ ! -f "$fonts/ja.otf" ] || [ -n "$(find content src scripts/web-fonts.py -type f -newer "$fonts/ja.otf" | head -n 1)" ]; then
     /usr/bin/python3 scripts/web-fonts.py "$fonts" content src
 fi
 
 emcmake cmake -S . -B "$WORK/page" -DCMAKE_BUILD_TYPE=Release \
-    -DBLOODSPIRE_WEB_PREFIX="$WORK/libs/prefix" -DBLOODSPIRE_WEB_ASSETS="$assets" \
+    -DBLOODSPIRE_WEB_PREFIX="$WORK/libs/prefix" -DBLOODSPIRE_WEB_ASSETS="$page_assets" \
     -DBLOODSPIRE_WEB_FONTS="$fonts" -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$OUT" >/dev/null
 cmake --build "$WORK/page" --target bloodspire -j "$JOBS"
 

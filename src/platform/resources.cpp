@@ -1,8 +1,10 @@
 #include "platform/resources.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <string>
 
 #include "platform/log.h"
 
@@ -87,6 +89,42 @@ bool ReadWavSeconds(const std::filesystem::path& file, double& seconds) {
     return false;
 }
 
+bool ReadOggSeconds(const std::filesystem::path& file, double& seconds) {
+    std::ifstream in(file, std::ios::binary);
+    // The first page: its header (27 bytes and a segment table) and the start of the Vorbis
+    // identification packet, which holds the sample rate.
+    std::array<unsigned char, 27 + 255 + 16> first{};
+    in.read(reinterpret_cast<char*>(first.data()), first.size());
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got < 27 || std::string_view(reinterpret_cast<const char*>(first.data()), 4) != "OggS") {
+        return false;
+    }
+    const std::size_t packet = 27 + first[26];
+    if (got < packet + 16 || first[packet] != 1 ||
+        std::string_view(reinterpret_cast<const char*>(&first[packet + 1]), 6) != "vorbis") {
+        return false;
+    }
+    const std::uint32_t rate = LittleEndian32(&first[packet + 12]);
+    // The last page's granule position is the stream's length in samples.
+    constexpr std::streamoff kTail = 65536;
+    in.clear();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(std::max<std::streamoff>(0, size - kTail));
+    std::string tail(static_cast<std::size_t>(std::min(size, kTail)), '\0');
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    const std::size_t last = tail.rfind("OggS");
+    if (rate == 0 || !in || last == std::string::npos || last + 14 > tail.size()) {
+        return false;
+    }
+    std::uint64_t granule = 0;
+    for (int i = 7; i >= 0; --i) {
+        granule = (granule << 8) | static_cast<unsigned char>(tail[last + 6 + i]);
+    }
+    seconds = static_cast<double>(granule) / static_cast<double>(rate);
+    return true;
+}
+
 Resources::Resources(std::filesystem::path assetFolder) : folder_(std::move(assetFolder)) {}
 
 const Picture& Resources::GetPicture(std::string_view path) {
@@ -116,9 +154,14 @@ const SoundClip& Resources::GetSound(std::string_view path) {
     SoundClip clip;
     clip.path = std::string(path);
     if (IsSafeResourcePath(path)) {
-        const std::filesystem::path file = folder_ / (std::string(path) + ".wav");
-        if (ReadWavSeconds(file, clip.seconds)) {
-            clip.file = file;
+        // A WAV file, else an Ogg Vorbis one (the browser's package compresses the music).
+        const std::filesystem::path wav = folder_ / (std::string(path) + ".wav");
+        const std::filesystem::path ogg = folder_ / (std::string(path) + ".ogg");
+        if (ReadWavSeconds(wav, clip.seconds)) {
+            clip.file = wav;
+            clip.missing = false;
+        } else if (ReadOggSeconds(ogg, clip.seconds)) {
+            clip.file = ogg;
             clip.missing = false;
         }
     }

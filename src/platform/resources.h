@@ -46,5 +46,8 @@ class Resources {
 bool ReadPngSize(const std::filesystem::path& file, int& width, int& height);
 // Reads the play length from a PCM WAV file's header; false when it is not one.
 bool ReadWavSeconds(const std::filesystem::path& file, double& seconds);
+// Reads the play length of an Ogg Vorbis file (its sample rate and its last page's sample
+// position); false when it is not one.
+bool ReadOggSeconds(const std::filesystem::path& file, double& seconds);
 
 }  // namespace bs

@@ -283,6 +283,7 @@ int OpenForAppend(const std::filesystem::path& path, unsigned mode) {
 std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view suffix) {
     for (int index = 1; index <= kMaxAsideCopies; ++index) {
         const std::filesystem::path aside = AsideName(path, suffix, index);
+#ifdef RENAME_NOREPLACE
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
             return aside;
         }
@@ -292,6 +293,19 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_v
         if (errno != EINVAL && errno != ENOSYS) {
             return {};
         }
+#endif
+#ifdef __EMSCRIPTEN__
+        // The browser's file system has neither the no-replace rename nor hard links, and the
+        // page is its only user: a name found free stays free until the rename.
+        struct stat taken {};
+        if (::lstat(aside.c_str(), &taken) == 0) {
+            continue;
+        }
+        if (::rename(path.c_str(), aside.c_str()) == 0) {
+            return aside;
+        }
+        return {};
+#endif
         // A file system without the no-replace rename: a hard link never replaces either.
         if (::link(path.c_str(), aside.c_str()) == 0) {
             ::unlink(path.c_str());

@@ -1,7 +1,6 @@
 #include "run/save_text_cache.h"
 
-#include <bit>
-#include <cstdint>
+#include <cstring>
 
 namespace bs {
 namespace {
@@ -13,7 +12,8 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
         return false;
     }
     if (const float* f = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        // (memcmp, not std::bit_cast, which the browser build's libc++ 13 lacks)
+        return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
     }
     return a == b;
 }

@@ -51,6 +51,28 @@ std::vector<unsigned char> WavHeader(std::uint32_t dataBytes) {
     return b;
 }
 
+// The two pages of an Ogg Vorbis file the length reader looks at: the first with the start of
+// the identification packet (44100 Hz), the last with the stream's length in samples.
+std::vector<unsigned char> OggPages(std::uint64_t samples) {
+    auto page = [](std::uint64_t granule, std::vector<unsigned char> packet) {
+        std::vector<unsigned char> b = {'O', 'g', 'g', 'S', 0, 0};
+        for (int i = 0; i < 8; ++i) {
+            b.push_back(static_cast<unsigned char>((granule >> (8 * i)) & 0xff));
+        }
+        b.insert(b.end(), 12, 0);  // serial, sequence, checksum
+        b.push_back(1);
+        b.push_back(static_cast<unsigned char>(packet.size()));
+        b.insert(b.end(), packet.begin(), packet.end());
+        return b;
+    };
+    std::vector<unsigned char> bytes =
+        page(0, {1, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 2, 0x44, 0xac, 0, 0, 0, 0});
+    bytes.insert(bytes.end(), 3000, 0x55);  // the audio between
+    const std::vector<unsigned char> last = page(samples, {0, 1, 2, 3});
+    bytes.insert(bytes.end(), last.begin(), last.end());
+    return bytes;
+}
+
 class ResourcesTest : public ::testing::Test {
   protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -77,6 +99,20 @@ TEST_F(ResourcesTest, PicturesAndSoundsAreFoundByPathAndMeasured) {
     EXPECT_FLOAT_EQ(image.rect.w, 144);
     EXPECT_FLOAT_EQ(image.rect.h, 120);
     EXPECT_FLOAT_EQ(image.rect.x, 10);
+}
+
+TEST_F(ResourcesTest, AnOggSoundIsTakenWhereNoWavIs) {
+    WriteBytes(folder / "Sounds/AudioClipBgmTitle.ogg", OggPages(44100 * 90));
+    WriteBytes(folder / "Sounds/AudioClipBgmDungeon.ogg", {'O', 'g', 'g', 'S', 0, 0});
+    WriteBytes(folder / "Sounds/AudioClipWarp.wav", WavHeader(44100));
+    WriteBytes(folder / "Sounds/AudioClipWarp.ogg", OggPages(44100 * 9));
+    Resources resources(folder);
+    const SoundClip& title = resources.GetSound("Sounds/AudioClipBgmTitle");
+    EXPECT_FALSE(title.missing);
+    EXPECT_DOUBLE_EQ(title.seconds, 90.0);
+    EXPECT_EQ(title.file.extension(), ".ogg");
+    EXPECT_TRUE(resources.GetSound("Sounds/AudioClipBgmDungeon").missing);  // cut short
+    EXPECT_EQ(resources.GetSound("Sounds/AudioClipWarp").file.extension(), ".wav");
 }
 
 TEST_F(ResourcesTest, MissingOrUnsafePathsStandInWithoutACrash) {

@@ -247,7 +247,10 @@ def take_screenshots(site, out):
                     break
                 for choice in ("title.story.skip", "tutorial.confirm.yes", "message.window"):
                     if pressable.get(choice):
-                        game.tap(choice)
+                        try:
+                            game.tap(choice)
+                        except Failure:
+                            pass  # gone since the state was read; the next look decides
                         break
             page.screenshot(os.path.join(out, f"battle-{code}.png"))
             game.tap("menu.open")

@@ -14,7 +14,7 @@ if ! reason=$("$root/scripts/deps.sh" web 2>&1); then
         "$(echo "$reason" | tail -n 1 | sed 's/.*install -y//')"
     exit 77
 fi
-if [ "$(id -u)" != "0" ] && ! [ -f "$root/build/web-work/libs/sdl2-mixer.done" ] &&
+if [ "$(id -u)" != "0" ] && ! ls "$root"/build/web-work/libs/sdl2-mixer-*.done >/dev/null 2>&1 &&
     ! apt-get source --print-uris libsdl2 >/dev/null 2>&1; then
     echo "SKIP: no deb-src entry to build SDL2 for the browser from (run scripts/web.sh as root once)"
     exit 77
