@@ -11,8 +11,12 @@ list(FILTER BS_PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/(sdl|web)/")
 add_library(bs_platform STATIC ${BS_PLATFORM_SOURCES})
 target_include_directories(bs_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # The script driver's expect patterns (matched with a bound on the work).
-pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
-target_link_libraries(bs_platform PUBLIC PkgConfig::PCRE2)
+if(EMSCRIPTEN)
+  target_link_libraries(bs_platform PUBLIC bs_web_pcre2)  # cmake/WebFlags.cmake
+else()
+  pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+  target_link_libraries(bs_platform PUBLIC PkgConfig::PCRE2)
+endif()
 target_compile_definitions(bs_platform PUBLIC
   BLOODSPIRE_VERSION="${PROJECT_VERSION}"
   BLOODSPIRE_CONTENT_DIR="${BLOODSPIRE_CONTENT_DIR}"

@@ -24,3 +24,13 @@ foreach(header_dir nlohmann)
   file(CREATE_LINK /usr/include/${header_dir} ${BS_WEB_HEADERS}/${header_dir} SYMBOLIC)
 endforeach()
 include_directories(SYSTEM ${BS_WEB_HEADERS})
+
+# PCRE2 as scripts/web-libs.sh built it (the script driver's patterns; bs_platform links it).
+set(BLOODSPIRE_WEB_PREFIX "" CACHE PATH "Where scripts/web-libs.sh installed SDL2 and friends")
+if(NOT EXISTS ${BLOODSPIRE_WEB_PREFIX}/lib/libpcre2-8.a)
+  message(FATAL_ERROR "no PCRE2 in '${BLOODSPIRE_WEB_PREFIX}'; build the page with scripts/web.sh")
+endif()
+add_library(bs_web_pcre2 INTERFACE)
+target_include_directories(bs_web_pcre2 INTERFACE ${BLOODSPIRE_WEB_PREFIX}/include)
+target_compile_definitions(bs_web_pcre2 INTERFACE PCRE2_STATIC)
+target_link_libraries(bs_web_pcre2 INTERFACE ${BLOODSPIRE_WEB_PREFIX}/lib/libpcre2-8.a)

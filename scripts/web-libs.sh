@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the C libraries the browser version links (SDL2, FreeType, SDL2_ttf, SDL2_image,
-# SDL2_mixer) from Debian's own source packages with emscripten, as static libraries, into
+# SDL2_mixer, PCRE2) from Debian's own source packages with emscripten, as static libraries, into
 # build/web-work/libs/prefix. Each library is built once; a stamp file marks it done, so a second
 # run costs nothing. Called by scripts/web.sh.
 #
@@ -101,3 +101,9 @@ build sdl2-mixer libsdl2-mixer \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
     -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON \
     -DSDL2_DIR="$PREFIX/lib/cmake/SDL2"
+
+# The script driver's patterns (8-bit code units only, no JIT: a page may not make code).
+build pcre2 pcre2 \
+    -DPCRE2_BUILD_PCRE2_8=ON -DPCRE2_BUILD_PCRE2_16=OFF -DPCRE2_BUILD_PCRE2_32=OFF \
+    -DPCRE2_BUILD_PCRE2GREP=OFF -DPCRE2_BUILD_TESTS=OFF -DPCRE2_SUPPORT_JIT=OFF \
+    -DPCRE2_SUPPORT_LIBZ=OFF -DPCRE2_SUPPORT_LIBBZ2=OFF -DPCRE2_SUPPORT_LIBREADLINE=OFF
