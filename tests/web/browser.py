@@ -56,7 +56,7 @@ class Browser:
             "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--user-data-dir=" + self.profile_dir, "--remote-debugging-pipe",
-            "--lang=" + self.language, "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+            "--lang=" + self.language, "--accept-lang=" + self.language, "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
             "--autoplay-policy=document-user-activation-required", "--mute-audio",
         ] + self.extra_flags
         if os.getuid() == 0:
