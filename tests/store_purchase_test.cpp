@@ -74,7 +74,7 @@ TEST_F(StorePurchase, TheWindowNamesTheProductsAsTheStoreDoes) {
     EXPECT_EQ(w.gems().purchaser->GetProductName(Purchaser::Type::None), "");
 }
 
-TEST_F(StorePurchase, LabelsStayAsDesignedWhileTheStoreHasNotInitialized) {
+TEST_F(StorePurchase, LabelsStayAsShippedWhileTheStoreHasNotInitialized) {
     auto options = DefaultStoreWorldOptions();
     StoreWorld w(folder, options);
     // A store that never initialized stands in for a failed initialisation.

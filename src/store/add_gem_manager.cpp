@@ -65,8 +65,8 @@ void AddGemManager::Build() {
     textInfo->style.vAlign = VAlign::Middle;
     textInfo->color = Color::Hex(0xe8dcc8);
 
-    auto button = [&](const char* id, float y, const char* designed) {
-        auto made = window->Add<ui::Button>(id, Rect{60, y, 520, 96}, designed);
+    auto button = [&](const char* id, float y, const char* shipped) {
+        auto made = window->Add<ui::Button>(id, Rect{60, y, 520, 96}, shipped);
         made->picture = "Images/UI/Button";
         made->Label().rect = Rect{12, 0, 496, 96};
         made->Label().style.size = 30.0f;
@@ -75,7 +75,7 @@ void AddGemManager::Build() {
         made->Label().color = kLabelWhite;
         return made;
     };
-    // The labels as designed, kept while the store has not named its products.
+    // The labels the game ships with, kept while the store has not named its products.
     buttonStone200 = button("addgem.stone200", 230, "+200");
     buttonStone600 = button("addgem.stone600", 346, "+600");
     buttonStone2000 = button("addgem.stone2000", 462, "+2000");

@@ -222,8 +222,8 @@ int CreatureCanvas::TopRowNearCentre() const {
     return size_;
 }
 
-int CreatureCanvas::PixelY(float designY) const {
-    return static_cast<int>(std::lround(designY * scale_ + offsetY_));
+int CreatureCanvas::PixelY(float gridY) const {
+    return static_cast<int>(std::lround(gridY * scale_ + offsetY_));
 }
 
 Image CreatureCanvas::Render(const CreaturePalette& palette) const {

@@ -46,15 +46,15 @@ struct CreaturePalette {
     Rgba outline;
 };
 
-// A square grid of parts on which a creature is drawn in a 48-unit design space (centre line at
+// A square grid of parts on which a creature is drawn in a 48-unit drawing grid (centre line at
 // x = 24), whatever its pixel size. Only the left half counts: Mirror() copies it to the right,
 // so every creature is symmetric like a creature facing the player.
 class CreatureCanvas {
   public:
-    // `size` pixels square; the design space is scaled by `scale` and placed at the offset.
+    // `size` pixels square; the drawing grid is scaled by `scale` and placed at the offset.
     CreatureCanvas(int size, float scale, float offsetX, float offsetY, std::uint32_t noiseSeed);
 
-    // Edge roughness of the following shapes, in design units (0 for clean edges).
+    // Edge roughness of the following shapes, in grid units (0 for clean edges).
     void SetJitter(float amount) { jitter_ = amount; }
 
     void Ellipse(float cx, float cy, float rx, float ry, Part part, Paint paint = Paint::Over);
@@ -73,8 +73,8 @@ class CreatureCanvas {
     int TopRow() const;
     // Top-most pixel row of the column band around the centre line.
     int TopRowNearCentre() const;
-    // Converts a design-space height to a pixel row.
-    int PixelY(float designY) const;
+    // Converts a drawing-grid height to a pixel row.
+    int PixelY(float gridY) const;
 
     // Colours the parts with light from the upper left, dithered ramps and a dark outline.
     Image Render(const CreaturePalette& palette) const;

@@ -15,7 +15,7 @@ inline constexpr int kMonsterBands = 20;
 // floor's band), id - 900 for the guardians 901 to 919; none (-1) for any other id.
 int MonsterBand(int id);
 
-// Draws the band's features on the left half of a creature, whose top (in design units) is
+// Draws the band's features on the left half of a creature, whose top (in grid units) is
 // `top`; nothing for band 0 or none.
 void DrawBandFeatures(int band, CreatureCanvas& canvas, Rng& rng, float top);
 

@@ -14,7 +14,7 @@ struct ShapeContext {
     bool boss;
 };
 
-// Draws the left half of a creature of the plan on the canvas (design space, centre x = 24,
+// Draws the left half of a creature of the plan on the canvas (drawing grid, centre x = 24,
 // feet near y = 45). The caller mirrors and colours it.
 void DrawBodyPlan(BodyPlan plan, ShapeContext& ctx);
 

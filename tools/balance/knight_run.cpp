@@ -57,38 +57,38 @@ std::vector<std::string> ApplySavePatch(const std::filesystem::path& patch) {
 
 }  // namespace
 
-RunResult PlayKnight(const RunSpec& spec, std::ostream& out) {
+RunResult PlayKnight(const RunPlan& plan, std::ostream& out) {
     std::error_code ignored;
-    std::filesystem::remove_all(spec.dataFolder, ignored);
-    std::filesystem::create_directories(spec.dataFolder, ignored);
-    const ContentFacts facts(spec.content);
-    PlayerPolicy policy(spec.policy, facts);
-    ClimbRecord record(out, PolicyName(spec.policy), spec.seed);
+    std::filesystem::remove_all(plan.dataFolder, ignored);
+    std::filesystem::create_directories(plan.dataFolder, ignored);
+    const ContentFacts facts(plan.content);
+    PlayerPolicy policy(plan.policy, facts);
+    ClimbRecord record(out, PolicyName(plan.policy), plan.seed);
     // A save patch is written over a save the next session reads: that one save is a file.
-    const SaveMedium medium = spec.savePatch ? SaveMedium::File : SaveMedium::Memory;
-    auto session = std::make_unique<GameSession>(spec.dataFolder, spec.content, spec.seed, medium);
-    bool patched = !spec.savePatch.has_value();
+    const SaveMedium medium = plan.savePatch ? SaveMedium::File : SaveMedium::Memory;
+    auto session = std::make_unique<GameSession>(plan.dataFolder, plan.content, plan.seed, medium);
+    bool patched = !plan.savePatch.has_value();
     RunResult result;
     long commands = 0;
     std::string lastProgress;
     long lastProgressAt = 0;
-    for (; commands < spec.commandBudget; ++commands) {
+    for (; commands < plan.commandBudget; ++commands) {
         const PlayerView view(session->State());
         if (!patched && view.Value("place") == "BaseCamp") {
             // The new knight is dressed and out of the hall: the save now says where he stands.
             session.reset();
-            OpenSaveStore(spec.dataFolder, PrefsFile::Durability::Unsynced);
-            result.faults = ApplySavePatch(*spec.savePatch);
+            OpenSaveStore(plan.dataFolder, PrefsFile::Durability::Unsynced);
+            result.faults = ApplySavePatch(*plan.savePatch);
             CloseSaveStore();
             session =
-                std::make_unique<GameSession>(spec.dataFolder, spec.content, spec.seed + 1, medium);
+                std::make_unique<GameSession>(plan.dataFolder, plan.content, plan.seed + 1, medium);
             patched = true;
             continue;
         }
         if (patched) {
             record.See(view, commands);
         }
-        if (spec.goalFloor > 0 && patched && record.HighestFloor() >= spec.goalFloor) {
+        if (plan.goalFloor > 0 && patched && record.HighestFloor() >= plan.goalFloor) {
             result.outcome = "goal";
             break;
         }
@@ -119,7 +119,7 @@ RunResult PlayKnight(const RunSpec& spec, std::ostream& out) {
                                     command + " changes nothing in\n" + view.Text());
             break;
         }
-        if (spec.trace) {
+        if (plan.trace) {
             std::cerr << commands << ' ' << view.Value("place") << ' ' << view.Floor() << ' '
                       << view.Value("hp") << ' ' << view.Value("enemy") << ' '
                       << view.Value("blood") << ' ' << view.Value("gems") << " | " << command

@@ -13,7 +13,7 @@
 
 namespace bs::balance {
 
-struct RunSpec {
+struct RunPlan {
     PolicyKind policy = PolicyKind::Careful;
     std::uint64_t seed = 1;
     long commandBudget = 150000;
@@ -39,6 +39,6 @@ struct RunResult {
 };
 
 // Plays the run and writes its CSV lines (without the header) to `out`.
-RunResult PlayKnight(const RunSpec& spec, std::ostream& out);
+RunResult PlayKnight(const RunPlan& plan, std::ostream& out);
 
 }  // namespace bs::balance

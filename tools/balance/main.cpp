@@ -20,19 +20,19 @@ int main(int argc, char** argv) {
         return parsed.errors.empty() ? 0 : 64;
     }
     const BalanceOptions& o = parsed.options;
-    std::vector<RunSpec> specs;
+    std::vector<RunPlan> plans;
     for (PolicyKind policy : o.policies) {
         for (int i = 0; i < o.seeds; ++i) {
-            RunSpec spec;
-            spec.policy = policy;
-            spec.seed = o.firstSeed + static_cast<std::uint64_t>(i);
-            spec.commandBudget = o.commands;
-            spec.goalFloor = o.goalFloor;
-            spec.content = o.content;
-            spec.dataFolder = o.work / (PolicyName(policy) + "_" + std::to_string(spec.seed));
-            spec.savePatch = o.savePatch;
-            spec.trace = o.trace;
-            specs.push_back(spec);
+            RunPlan plan;
+            plan.policy = policy;
+            plan.seed = o.firstSeed + static_cast<std::uint64_t>(i);
+            plan.commandBudget = o.commands;
+            plan.goalFloor = o.goalFloor;
+            plan.content = o.content;
+            plan.dataFolder = o.work / (PolicyName(policy) + "_" + std::to_string(plan.seed));
+            plan.savePatch = o.savePatch;
+            plan.trace = o.trace;
+            plans.push_back(plan);
         }
     }
     if (o.out.has_parent_path()) {
@@ -45,11 +45,11 @@ int main(int argc, char** argv) {
         return 73;
     }
     out << ClimbRecord::Header() << '\n';
-    const std::vector<RunResult> results = RunAll(specs, o.jobs, out);
+    const std::vector<RunResult> results = RunAll(plans, o.jobs, out);
     bool failed = false;
     for (std::size_t i = 0; i < results.size(); ++i) {
         const RunResult& r = results[i];
-        std::cout << PolicyName(specs[i].policy) << " seed " << specs[i].seed << ": floor "
+        std::cout << PolicyName(plans[i].policy) << " seed " << plans[i].seed << ": floor "
                   << r.highestFloor << ", " << r.deaths << " deaths, " << r.commands
                   << " commands, " << r.outcome << '\n';
         for (const std::string& fault : r.faults) {

@@ -11,22 +11,22 @@ namespace bs::balance {
 
 namespace {
 
-std::filesystem::path LinesFile(const RunSpec& spec) {
-    return spec.dataFolder / "climb.csv";
+std::filesystem::path LinesFile(const RunPlan& plan) {
+    return plan.dataFolder / "climb.csv";
 }
-std::filesystem::path ResultFile(const RunSpec& spec) {
-    return spec.dataFolder / "result.txt";
+std::filesystem::path ResultFile(const RunPlan& plan) {
+    return plan.dataFolder / "result.txt";
 }
 
 // In the child: play, write the lines and a one-line result beside the run's save.
-[[noreturn]] void PlayInChild(const RunSpec& spec) {
+[[noreturn]] void PlayInChild(const RunPlan& plan) {
     std::ostringstream lines;
-    const RunResult result = PlayKnight(spec, lines);
+    const RunResult result = PlayKnight(plan, lines);
     {
-        std::ofstream out(LinesFile(spec));
+        std::ofstream out(LinesFile(plan));
         out << lines.str();
     }
-    std::ofstream summary(ResultFile(spec));
+    std::ofstream summary(ResultFile(plan));
     summary << result.highestFloor << ' ' << result.deaths << ' ' << result.commands << ' '
             << result.ending << ' ' << result.staffRoll << ' ' << result.outcome << '\n';
     for (const std::string& fault : result.faults) {
@@ -36,13 +36,13 @@ std::filesystem::path ResultFile(const RunSpec& spec) {
     std::_Exit(0);
 }
 
-RunResult ReadResult(const RunSpec& spec) {
+RunResult ReadResult(const RunPlan& plan) {
     RunResult result;
-    std::ifstream in(ResultFile(spec));
+    std::ifstream in(ResultFile(plan));
     if (!(in >> result.highestFloor >> result.deaths >> result.commands >> result.ending >>
           result.staffRoll >> result.outcome)) {
         result.outcome = "crashed";
-        result.faults.push_back("the run of seed " + std::to_string(spec.seed) +
+        result.faults.push_back("the run of seed " + std::to_string(plan.seed) +
                                 " ended without a result");
         return result;
     }
@@ -60,10 +60,10 @@ RunResult ReadResult(const RunSpec& spec) {
 
 }  // namespace
 
-std::vector<RunResult> RunAll(const std::vector<RunSpec>& specs, int jobs, std::ostream& out) {
+std::vector<RunResult> RunAll(const std::vector<RunPlan>& plans, int jobs, std::ostream& out) {
     std::map<pid_t, std::size_t> running;
     std::size_t next = 0;
-    std::vector<RunResult> results(specs.size());
+    std::vector<RunResult> results(plans.size());
     auto reap = [&] {
         int status = 0;
         const pid_t pid = ::waitpid(-1, &status, 0);
@@ -71,14 +71,14 @@ std::vector<RunResult> RunAll(const std::vector<RunSpec>& specs, int jobs, std::
             running.erase(pid);
         }
     };
-    while (next < specs.size() || !running.empty()) {
-        if (next < specs.size() && static_cast<int>(running.size()) < jobs) {
-            std::filesystem::create_directories(specs[next].dataFolder);
-            std::filesystem::remove(ResultFile(specs[next]));
+    while (next < plans.size() || !running.empty()) {
+        if (next < plans.size() && static_cast<int>(running.size()) < jobs) {
+            std::filesystem::create_directories(plans[next].dataFolder);
+            std::filesystem::remove(ResultFile(plans[next]));
             out.flush();
             const pid_t pid = ::fork();
             if (pid == 0) {
-                PlayInChild(specs[next]);
+                PlayInChild(plans[next]);
             }
             if (pid < 0) {
                 reap();
@@ -89,9 +89,9 @@ std::vector<RunResult> RunAll(const std::vector<RunSpec>& specs, int jobs, std::
         }
         reap();
     }
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        results[i] = ReadResult(specs[i]);
-        std::ifstream lines(LinesFile(specs[i]));
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        results[i] = ReadResult(plans[i]);
+        std::ifstream lines(LinesFile(plans[i]));
         // Streaming an empty buffer would mark `out` failed.
         if (lines && lines.peek() != std::ifstream::traits_type::eof()) {
             out << lines.rdbuf();

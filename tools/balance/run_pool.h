@@ -10,8 +10,8 @@
 
 namespace bs::balance {
 
-// Runs every spec and writes their lines to `out` in order; the results in the same order. A run
+// Runs every plan and writes their lines to `out` in order; the results in the same order. A run
 // whose process died is reported with outcome "crashed".
-std::vector<RunResult> RunAll(const std::vector<RunSpec>& specs, int jobs, std::ostream& out);
+std::vector<RunResult> RunAll(const std::vector<RunPlan>& plans, int jobs, std::ostream& out);
 
 }  // namespace bs::balance

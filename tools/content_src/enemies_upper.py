@@ -92,7 +92,7 @@ ITEM = {"venom": 4, "stone": 5, "curse": 6}
 VALUABLE = (28, 29, 30, 31, 25)
 
 # id: (attribute, style).  Ids 121-200 follow the attribute hints of their texts.
-SPECS = {
+ATTRIBUTE_AND_STYLE = {
     # The Seneschal's burning halls, floors 36-39 (rooms only).
     36: (FIRE, "knight"), 37: (FIRE, "caster"), 38: (EARTH, "stone"), 39: (FIRE, "beast"),
     # The catacombs, floors 40-49.
@@ -251,8 +251,8 @@ def upper_enemies(attributes):
         if n == 200:
             rows.append(last_boss())
             continue
-        if n in SPECS:
-            att, style = SPECS[n]
+        if n in ATTRIBUTE_AND_STYLE:
+            att, style = ATTRIBUTE_AND_STYLE[n]
         else:
             att = attributes.get(n, BAND_ATTR[n // 10])
             style = BAND_STYLES[n % 10]
