@@ -272,14 +272,7 @@ void GameOverManager::NewChallengeNoLostBlood() {
     }
     dialogs->ShowDialogYesNo(
         StringKey::REWARD_BLOOD_CONTINUE,
-        [this] {
-            AdManager* adverts = AdManager::Inst();
-            if (adverts == nullptr) {
-                OnResultAd(false);
-                return;
-            }
-            adverts->ShowAd([this](bool watched) { OnResultAd(watched); });
-        },
+        [this] { AdManager::ShowAdOrRefuse([this](bool watched) { OnResultAd(watched); }); },
         nullptr);
 }
 

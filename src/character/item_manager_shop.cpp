@@ -358,14 +358,7 @@ void ItemManager::ShowRewardAd() {
     }
     dialogs->ShowDialogYesNo(
         message,
-        [this] {
-            AdManager* adverts = AdManager::Inst();
-            if (adverts == nullptr) {
-                OnResultAd(false);
-                return;
-            }
-            adverts->ShowAd([this](bool watched) { OnResultAd(watched); });
-        },
+        [this] { AdManager::ShowAdOrRefuse([this](bool watched) { OnResultAd(watched); }); },
         nullptr);
 }
 

@@ -111,6 +111,14 @@ void AdManager::RequestInterstitialAd() {
     log::Info("RequestInterstitialAd: request ok.");
 }
 
+void AdManager::ShowAdOrRefuse(OnCallbackRewardAd callback) {
+    if (instance == nullptr) {
+        callback(false);
+        return;
+    }
+    instance->ShowAd(std::move(callback));
+}
+
 void AdManager::ShowAd(OnCallbackRewardAd callback) {
     callbackRewardAd = std::move(callback);
     isRewardGet = false;

@@ -31,6 +31,8 @@ class AdManager : public Behaviour {
 
     // The callback later receives true if the reward was earned (or adverts are removed).
     void ShowAd(OnCallbackRewardAd callback);
+    // ShowAd on the current instance; with no advert service the callback hears false at once.
+    static void ShowAdOrRefuse(OnCallbackRewardAd callback);
     // The callback later receives true if the advert was shown and closed (or adverts are
     // removed), false when none could be shown.
     void ShowInterstitialAd(OnCallbackInterstitialAd callback);
