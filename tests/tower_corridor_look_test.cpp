@@ -1,8 +1,9 @@
-// The corridors' pictures change every ten floors and their words every forty; the other places
+// The corridors' pictures and words change every ten floors; the other places
 // keep their plain pictures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "tower/base_place.h"
 #include "tower/corridor_look.h"
@@ -40,7 +41,7 @@ TEST(CorridorLook, PicturesFollowTheBandOfTenFloors) {
     }
 }
 
-TEST(CorridorLook, WordsFollowTheStretchOfFortyFloors) {
+TEST(CorridorLook, WordsFollowTheBandOfTenFloors) {
     struct Case {
         int floor;
         StringKey first;
@@ -48,16 +49,29 @@ TEST(CorridorLook, WordsFollowTheStretchOfFortyFloors) {
     };
     const Case cases[] = {
         {2, StringKey::HALL_NORMAL_1, StringKey::HALL_NORMAL_2},
-        {39, StringKey::HALL_NORMAL_1, StringKey::HALL_NORMAL_2},
+        {9, StringKey::HALL_NORMAL_1, StringKey::HALL_NORMAL_2},
+        {10, StringKey::HALL_NORMAL_B1_1, StringKey::HALL_NORMAL_B1_2},
+        {39, StringKey::HALL_NORMAL_B3_1, StringKey::HALL_NORMAL_B3_2},
         {40, StringKey::HALL_MOSS_1, StringKey::HALL_MOSS_2},
         {80, StringKey::HALL_FROST_1, StringKey::HALL_FROST_2},
-        {159, StringKey::HALL_FURNACE_1, StringKey::HALL_FURNACE_2},
+        {159, StringKey::HALL_FURNACE_B15_1, StringKey::HALL_FURNACE_B15_2},
         {160, StringKey::HALL_RUNE_1, StringKey::HALL_RUNE_2},
-        {199, StringKey::HALL_RUNE_1, StringKey::HALL_RUNE_2},
+        {199, StringKey::HALL_RUNE_B19_1, StringKey::HALL_RUNE_B19_2},
+        // The top floor and beyond keep the last band's words; a broken floor the first band's.
+        {200, StringKey::HALL_RUNE_B19_1, StringKey::HALL_RUNE_B19_2},
+        {-3, StringKey::HALL_NORMAL_1, StringKey::HALL_NORMAL_2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CorridorLine(false, c.floor), c.first) << c.floor;
         EXPECT_EQ(CorridorLine(true, c.floor), c.second) << c.floor;
+    }
+}
+
+TEST(CorridorLook, NoTwoBandsOrCorridorsShareWords) {
+    std::set<StringKey> seen;
+    for (int floor = 0; floor < kCorridorBands * 10; floor += 10) {
+        EXPECT_TRUE(seen.insert(CorridorLine(false, floor)).second) << floor;
+        EXPECT_TRUE(seen.insert(CorridorLine(true, floor)).second) << floor;
     }
 }
 

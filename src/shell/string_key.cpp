@@ -612,12 +612,42 @@ constexpr std::array<std::string_view, kStringKeyCount> kStringKeyNames = {
     "BATTLE_TURNEND_DESC",
     "BATTLE_GAUGE_POINTS",
     "BATTLE_GAUGE_GAIN",
+    "HALL_NORMAL_B1_1",
+    "HALL_NORMAL_B1_2",
+    "HALL_NORMAL_B2_1",
+    "HALL_NORMAL_B2_2",
+    "HALL_NORMAL_B3_1",
+    "HALL_NORMAL_B3_2",
+    "HALL_MOSS_B5_1",
+    "HALL_MOSS_B5_2",
+    "HALL_MOSS_B6_1",
+    "HALL_MOSS_B6_2",
+    "HALL_MOSS_B7_1",
+    "HALL_MOSS_B7_2",
+    "HALL_FROST_B9_1",
+    "HALL_FROST_B9_2",
+    "HALL_FROST_B10_1",
+    "HALL_FROST_B10_2",
+    "HALL_FROST_B11_1",
+    "HALL_FROST_B11_2",
+    "HALL_FURNACE_B13_1",
+    "HALL_FURNACE_B13_2",
+    "HALL_FURNACE_B14_1",
+    "HALL_FURNACE_B14_2",
+    "HALL_FURNACE_B15_1",
+    "HALL_FURNACE_B15_2",
+    "HALL_RUNE_B17_1",
+    "HALL_RUNE_B17_2",
+    "HALL_RUNE_B18_1",
+    "HALL_RUNE_B18_2",
+    "HALL_RUNE_B19_1",
+    "HALL_RUNE_B19_2",
 };
 
 // The names are kept beside the enumeration; these catch a value added to one list only and pin
 // the positions that code computes from other keys (slot names, settings labels, language
 // buttons).
-static_assert(static_cast<int>(StringKey::BATTLE_GAUGE_GAIN) + 1 == kStringKeyCount);
+static_assert(static_cast<int>(StringKey::HALL_RUNE_B19_2) + 1 == kStringKeyCount);
 static_assert(static_cast<int>(StringKey::CAMP_SELECT_1W) == 50);
 static_assert(static_cast<int>(StringKey::WAREHOUSE_SELECT_1W) == 62);
 static_assert(static_cast<int>(StringKey::WAIT_TEXT2W) == 500);

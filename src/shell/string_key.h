@@ -674,10 +674,43 @@ enum class StringKey : int {
     BATTLE_TURNEND_DESC,
     BATTLE_GAUGE_POINTS,
     BATTLE_GAUGE_GAIN,
+
+    // The corridors' words in the other bands of ten floors of each stretch (the stretch's
+    // first band keeps the words above): the first and the second corridor of band B<n>.
+    HALL_NORMAL_B1_1,
+    HALL_NORMAL_B1_2,
+    HALL_NORMAL_B2_1,
+    HALL_NORMAL_B2_2,
+    HALL_NORMAL_B3_1,
+    HALL_NORMAL_B3_2,
+    HALL_MOSS_B5_1,
+    HALL_MOSS_B5_2,
+    HALL_MOSS_B6_1,
+    HALL_MOSS_B6_2,
+    HALL_MOSS_B7_1,
+    HALL_MOSS_B7_2,
+    HALL_FROST_B9_1,
+    HALL_FROST_B9_2,
+    HALL_FROST_B10_1,
+    HALL_FROST_B10_2,
+    HALL_FROST_B11_1,
+    HALL_FROST_B11_2,
+    HALL_FURNACE_B13_1,
+    HALL_FURNACE_B13_2,
+    HALL_FURNACE_B14_1,
+    HALL_FURNACE_B14_2,
+    HALL_FURNACE_B15_1,
+    HALL_FURNACE_B15_2,
+    HALL_RUNE_B17_1,
+    HALL_RUNE_B17_2,
+    HALL_RUNE_B18_1,
+    HALL_RUNE_B18_2,
+    HALL_RUNE_B19_1,
+    HALL_RUNE_B19_2,
 };
 
 // Number of keys; values run from 0 to kStringKeyCount - 1 without gaps.
-inline constexpr int kStringKeyCount = 605;
+inline constexpr int kStringKeyCount = 635;
 
 // The key's name text exactly as the text table spells it ("BATTLE_ESCAPE_SUCCESS",
 // "CAMP_SELECT_１"); empty for a value outside the enumeration.

@@ -7,11 +7,6 @@
 #include "tower/exploration_screen.h"
 
 namespace bs {
-namespace {
-
-constexpr int kBandsPerStretch = 4;
-
-}  // namespace
 
 int CorridorBand(int floor) {
     return std::clamp(floor / 10, 0, kCorridorBands - 1);
@@ -31,15 +26,31 @@ std::string CorridorPicture(int index, int floor) {
 }
 
 StringKey CorridorLine(bool second, int floor) {
-    static constexpr std::array<std::array<StringKey, 2>, 5> kLines = {{
-        {StringKey::HALL_NORMAL_1, StringKey::HALL_NORMAL_2},
-        {StringKey::HALL_MOSS_1, StringKey::HALL_MOSS_2},
-        {StringKey::HALL_FROST_1, StringKey::HALL_FROST_2},
-        {StringKey::HALL_FURNACE_1, StringKey::HALL_FURNACE_2},
-        {StringKey::HALL_RUNE_1, StringKey::HALL_RUNE_2},
+    using K = StringKey;
+    // One row a band: the first corridor's words, then the second's.
+    static constexpr std::array<std::array<StringKey, 2>, kCorridorBands> kLines = {{
+        {K::HALL_NORMAL_1, K::HALL_NORMAL_2},
+        {K::HALL_NORMAL_B1_1, K::HALL_NORMAL_B1_2},
+        {K::HALL_NORMAL_B2_1, K::HALL_NORMAL_B2_2},
+        {K::HALL_NORMAL_B3_1, K::HALL_NORMAL_B3_2},
+        {K::HALL_MOSS_1, K::HALL_MOSS_2},
+        {K::HALL_MOSS_B5_1, K::HALL_MOSS_B5_2},
+        {K::HALL_MOSS_B6_1, K::HALL_MOSS_B6_2},
+        {K::HALL_MOSS_B7_1, K::HALL_MOSS_B7_2},
+        {K::HALL_FROST_1, K::HALL_FROST_2},
+        {K::HALL_FROST_B9_1, K::HALL_FROST_B9_2},
+        {K::HALL_FROST_B10_1, K::HALL_FROST_B10_2},
+        {K::HALL_FROST_B11_1, K::HALL_FROST_B11_2},
+        {K::HALL_FURNACE_1, K::HALL_FURNACE_2},
+        {K::HALL_FURNACE_B13_1, K::HALL_FURNACE_B13_2},
+        {K::HALL_FURNACE_B14_1, K::HALL_FURNACE_B14_2},
+        {K::HALL_FURNACE_B15_1, K::HALL_FURNACE_B15_2},
+        {K::HALL_RUNE_1, K::HALL_RUNE_2},
+        {K::HALL_RUNE_B17_1, K::HALL_RUNE_B17_2},
+        {K::HALL_RUNE_B18_1, K::HALL_RUNE_B18_2},
+        {K::HALL_RUNE_B19_1, K::HALL_RUNE_B19_2},
     }};
-    const auto stretch = static_cast<std::size_t>(CorridorBand(floor) / kBandsPerStretch);
-    return kLines[stretch][second ? 1 : 0];
+    return kLines[static_cast<std::size_t>(CorridorBand(floor))][second ? 1 : 0];
 }
 
 }  // namespace bs

@@ -1,6 +1,6 @@
 #pragma once
 // The tower's corridors change as the knight climbs: each band of ten floors has its own pair of
-// corridor pictures, and each stretch of forty floors its own words on arrival.
+// corridor pictures and its own words on arrival; every forty floors the stone itself changes.
 
 #include <string>
 
@@ -18,8 +18,8 @@ int CorridorBand(int floor);
 // its plain name.
 std::string CorridorPicture(int index, int floor);
 
-// The words of the first (or the second) corridor on `floor`: HALL_NORMAL_1 / _2 below floor 40,
-// then moss, frost, furnace and runes, forty floors each.
+// The words of the first (or the second) corridor on `floor`, one pair a band: blood-stained
+// stone (HALL_NORMAL_*) below floor 40, then moss, frost, furnace and runes, forty floors each.
 StringKey CorridorLine(bool second, int floor);
 
 }  // namespace bs
