@@ -4,17 +4,26 @@
 
 #include "platform/scene_manager.h"
 #include "run/main_scene.h"
+#include "shell/save_notice.h"
 #include "shell/title_scene_manager.h"
 #include "shell/tutorial_scene_manager.h"
 
 namespace bs {
 
 void RegisterGameScenes(SceneManager& scenes) {
-    scenes.Register("Title", [](Scene& scene) { BuildTitleScene(scene); });
+    // Every scene tells the player when a save could not be written.
+    scenes.Register("Title", [](Scene& scene) {
+        BuildTitleScene(scene);
+        AddSaveNotice(scene);
+    });
     scenes.Register("Main", [](Scene& scene) {
         BuildMainScene(scene, MainSceneSettingsFrom(ShippedSceneSettings()));
+        AddSaveNotice(scene);
     });
-    scenes.Register("Tutorial", [](Scene& scene) { BuildTutorialScene(scene); });
+    scenes.Register("Tutorial", [](Scene& scene) {
+        BuildTutorialScene(scene);
+        AddSaveNotice(scene);
+    });
 }
 
 }  // namespace bs

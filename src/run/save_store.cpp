@@ -26,6 +26,7 @@ struct OpenStore {
     bool writtenKnown = false;
     bool pending = false;      // `saved` waits for the end of the frame
     bool writeQueued = false;  // the engine will call WritePending at the frame's end
+    bool failing = false;      // the last write failed
     SaveStoreCounts counts;
 };
 
@@ -51,11 +52,14 @@ bool Write(OpenStore& store) {
     }
     ++store.counts.fileWrites;
     if (!store.prefs.WriteText(store.saved)) {
+        ++store.counts.failedWrites;
         store.writtenKnown = false;
+        store.failing = true;
         return false;
     }
     store.written = store.saved;
     store.writtenKnown = true;
+    store.failing = false;
     return true;
 }
 
@@ -127,6 +131,10 @@ bool FlushSaveStoreNow() {
 
 SaveStoreCounts SaveStoreCounters() {
     return Open().counts;
+}
+
+bool IsSaveFailing() {
+    return Store() != nullptr && Store()->failing;
 }
 
 const std::string& LastSavedText() {

@@ -41,9 +41,13 @@ bool FlushSaveStoreNow();
 // What the store has done since it was opened; a benchmark fails when a save point writes
 // nothing.
 struct SaveStoreCounts {
-    long long savePoints = 0;  // save points and immediate flushes, each serialised
-    long long fileWrites = 0;  // files written (memory: none)
+    long long savePoints = 0;    // save points and immediate flushes, each serialised
+    long long fileWrites = 0;    // files written (memory: none)
+    long long failedWrites = 0;  // writes that left the previous file in place
 };
+// The last write of the save failed (a full disk, a folder that cannot be written): the file on
+// disk is the last save that succeeded, and the player is told until a write succeeds again.
+bool IsSaveFailing();
 SaveStoreCounts SaveStoreCounters();
 // The text of the last save point or immediate flush (empty before the first).
 const std::string& LastSavedText();

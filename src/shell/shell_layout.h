@@ -27,6 +27,11 @@ struct TextBox {
     bool shrinksInEveryLanguage = false;
 };
 
+// The notice that the game could not be saved: one line in a band across the top of the picture,
+// under the figures and the Items button.
+inline constexpr Rect kSaveNoticeBand{0, 98, 720, 48};
+inline constexpr TextBox kSaveNoticeText{"save notice", {12, 4, 696, 40}, 24, 14, false, true};
+
 // The message window (a button on the canvas) and the text inside it.
 inline constexpr Rect kMessageWindow{30, 860, 660, 230};
 inline constexpr TextBox kMessageText{"message window", {24, 18, 612, 160}, 30, 14};

@@ -642,12 +642,13 @@ constexpr std::array<std::string_view, kStringKeyCount> kStringKeyNames = {
     "HALL_RUNE_B18_2",
     "HALL_RUNE_B19_1",
     "HALL_RUNE_B19_2",
+    "SAVE_FAILED_NOTICE",
 };
 
 // The names are kept beside the enumeration; these catch a value added to one list only and pin
 // the positions that code computes from other keys (slot names, settings labels, language
 // buttons).
-static_assert(static_cast<int>(StringKey::HALL_RUNE_B19_2) + 1 == kStringKeyCount);
+static_assert(static_cast<int>(StringKey::SAVE_FAILED_NOTICE) + 1 == kStringKeyCount);
 static_assert(static_cast<int>(StringKey::CAMP_SELECT_1W) == 50);
 static_assert(static_cast<int>(StringKey::WAREHOUSE_SELECT_1W) == 62);
 static_assert(static_cast<int>(StringKey::WAIT_TEXT2W) == 500);

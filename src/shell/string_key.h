@@ -707,10 +707,13 @@ enum class StringKey : int {
     HALL_RUNE_B18_2,
     HALL_RUNE_B19_1,
     HALL_RUNE_B19_2,
+
+    // The band that says the game could not be saved.
+    SAVE_FAILED_NOTICE,
 };
 
 // Number of keys; values run from 0 to kStringKeyCount - 1 without gaps.
-inline constexpr int kStringKeyCount = 635;
+inline constexpr int kStringKeyCount = 636;
 
 // The key's name text exactly as the text table spells it ("BATTLE_ESCAPE_SUCCESS",
 // "CAMP_SELECT_１"); empty for a value outside the enumeration.

@@ -73,6 +73,9 @@ std::optional<layout::TextBox> ElementOf(std::string_view name) {
             return layout::kDialogButtonLabel;
         }
     }
+    if (name == "SAVE_FAILED_NOTICE") {
+        return layout::kSaveNoticeText;
+    }
     if (name == "DIALOG_HIDE") {
         return layout::kDialogCheckLabel;
     }

@@ -1,0 +1,142 @@
+// The real program on a data folder whose disk is full: the player is told in one line, in the
+// window and in text mode, that the game cannot be saved; the save on disk stays whole and loads
+// once there is room again.
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "save_test_helpers.h"
+#include "support/program_run.h"
+
+namespace bs {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A knight on floor 7 with 1234 blood at the base camp, past the story and the tutorial.
+constexpr const char* kSave =
+    "ReleaseVersion : 0.1.0 : text ; TitleIsShowedFirstStory : True : bool ; "
+    "CurrentFloor : 7 : int ; CurrentBlood : 1234 : float ; PlayerNameId : 4 : int ; "
+    "IsNewGame : False : bool ; IsNewBattleTutorial : False : bool ; PlaceCurrent : 13 : int";
+// Start, then walk from the base camp into the knights' hall: a save point.
+constexpr const char* kWalkIntoTheHall = "idle\nclick title.start\nidle\npress 0\nidle\ndump\n";
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The "notice:" lines of a run's output.
+std::string NoticeLines(const std::string& out) {
+    std::string lines;
+    std::size_t at = 0;
+    while ((at = out.find("notice: ", at)) != std::string::npos) {
+        if (at == 0 || out[at - 1] == '\n') {
+            const std::size_t end = out.find('\n', at);
+            lines += out.substr(at, end - at) + "\n";
+        }
+        at += 8;
+    }
+    return lines;
+}
+
+// The data folder is a small tmpfs of its own, mounted for the test (root only).
+class SaveDiskFullTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(data);
+        if (::mount("tmpfs", data.c_str(), "tmpfs", 0, "size=256k,mode=0700") != 0) {
+            skipReason = std::string("cannot mount a small tmpfs for the data folder (") +
+                         std::strerror(errno) + "; needs root)";
+            return;
+        }
+        mounted = true;
+        test::WriteFile(data / "save.prefs", kSave);
+    }
+    void TearDown() override {
+        if (mounted) {
+            ::umount2(data.c_str(), MNT_DETACH);
+        }
+    }
+
+    // Writes zeros until the disk refuses any more.
+    void FillTheDisk() {
+        FILE* filler = std::fopen((data / "filler").c_str(), "wb");
+        ASSERT_NE(filler, nullptr);
+        const std::string block(4096, '\0');
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
+        }
+        std::fclose(filler);
+        // A byte at a time fills the last partial block.
+        filler = std::fopen((data / "filler-tail").c_str(), "wb");
+        if (filler != nullptr) {
+            while (std::fputc(0, filler) != EOF && std::fflush(filler) == 0) {
+            }
+            std::fclose(filler);
+        }
+    }
+
+    test::TempFolder folder;
+    fs::path data = folder.Path() / "data";
+    bool mounted = false;
+    std::string skipReason;
+};
+
+TEST_F(SaveDiskFullTest, ThePlayerIsToldOnceAndTheLastSaveIsKeptWhole) {
+    if (!mounted) {
+        GTEST_SKIP() << skipReason;
+    }
+    FillTheDisk();
+    struct Case {
+        const char* language;
+        const char* notice;  // the start of the notice's line
+        bool textMode;       // through --text on standard input, or a --script
+    };
+    const Case cases[] = {
+        {"en", "notice: Cannot save: the disk is full", false},
+        {"ja", "notice: セーブできません", false},
+        {"fr", "notice: Sauvegarde impossible", true},
+    };
+    for (const Case& c : cases) {
+        test::ProgramRun run;
+        if (c.textMode) {
+            const fs::path input = folder.Path() / "input.txt";
+            test::WriteFile(input, "click title.start\npress 0\n");
+            run = test::RunCommand(std::string(BLOODSPIRE_BINARY) + " --headless --text --lang " +
+                                   c.language + " --data-dir " + data.string() + " < " +
+                                   input.string() + " 2>/dev/null");
+        } else {
+            run = test::RunScript(kWalkIntoTheHall, folder.Path(),
+                                  std::string("--lang ") + c.language);
+        }
+        ASSERT_EQ(run.status, 0) << c.language << "\n" << run.out;
+        const std::string notices = NoticeLines(run.out);
+        EXPECT_EQ(notices.rfind(c.notice, 0), 0u) << c.language << "\n" << run.out;
+        // One line in each state block after the failed save, not a line a frame.
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), '\n'), 1) << notices;
+        EXPECT_EQ(ReadAll(data / "save.prefs"), kSave) << c.language;
+    }
+
+    fs::remove(data / "filler");
+    fs::remove(data / "filler-tail");
+    const test::ProgramRun again = test::RunScript(
+        "idle\nclick title.start\nidle\ndump\npress 0\nidle\ndump\n", folder.Path(), "--lang en");
+    ASSERT_EQ(again.status, 0) << again.out;
+    EXPECT_NE(again.out.find("place: BaseCamp\nfloor: 7\nblood: 1234\n"), std::string::npos)
+        << "the kept save loads:\n"
+        << again.out;
+    EXPECT_NE(again.out.find("place: Knight\n"), std::string::npos) << again.out;
+    EXPECT_EQ(NoticeLines(again.out), "") << "with room again the save succeeds";
+    EXPECT_NE(ReadAll(data / "save.prefs"), kSave);
+}
+
+}  // namespace
+}  // namespace bs
