@@ -53,7 +53,8 @@ void SoundManager::PlaySE(Clip name) {
             continue;
         }
         if (!entry.soundFile) {
-            log::Warning("SoundFileが設定されていません");
+            log::Warning("SoundManager: clip " + std::string(ClipName(name)) +
+                         " has no sound file");
             return;
         }
         bool played = false;
@@ -67,7 +68,7 @@ void SoundManager::PlaySE(Clip name) {
             }
         }
         if (!played) {
-            log::Warning("使用可能なオーディオソースがありません");
+            log::Warning("SoundManager: no free effect channel for " + std::string(ClipName(name)));
         }
     }
 }
@@ -79,11 +80,12 @@ void SoundManager::PlayBGM(Clip name) {
             continue;
         }
         if (!entry.soundFile) {
-            log::Warning("SoundFileが設定されていません");
+            log::Warning("SoundManager: clip " + std::string(ClipName(name)) +
+                         " has no sound file");
             return;
         }
         if (music.ClipPath() == entry.soundFile->path && music.IsPlaying()) {
-            log::Info("BGM変更なし");
+            log::Info("SoundManager: music " + std::string(ClipName(name)) + " already playing");
             return;
         }
         music.loop = true;
