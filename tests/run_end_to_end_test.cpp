@@ -11,36 +11,17 @@
 #include <string>
 
 #include "support/headless_world.h"
+#include "support/program_run.h"
 
 namespace bs {
 namespace {
 
+using test::ProgramRun;
+
 constexpr int kExitBadContent = 65;
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-};
-
 ProgramRun RunScript(const std::string& script, const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "script.txt";
-    std::ofstream(file) << script;
-    const std::string command = std::string(BLOODSPIRE_BINARY) +
-                                " --headless --seed 11 --data-dir " + (folder / "data").string() +
-                                " --script " + file.string() + " 2>/dev/null";
-    ProgramRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+    return test::RunScript(script, folder, "--seed 11");
 }
 
 // The run's own lines of the last state block printed.
@@ -128,17 +109,9 @@ TEST_F(RunEndToEndTest, BadContentIsListedAndTheGameRefusesToStart) {
     const std::string command = std::string(BLOODSPIRE_BINARY) + " --headless --data-dir " +
                                 (folder / "data").string() + " --content-dir " + content.string() +
                                 " 2>&1 >/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string err;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        err.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), kExitBadContent) << err;
+    const ProgramRun run = test::RunCommand(command);
+    const std::string& err = run.out;
+    EXPECT_EQ(run.status, kExitBadContent) << err;
     EXPECT_TRUE(std::regex_search(err, std::regex("Entity_Name\\.csv:1:ID: ")) ||
                 std::regex_search(err, std::regex("Entity_Name.*:1:")))
         << err;

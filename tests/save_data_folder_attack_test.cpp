@@ -15,6 +15,7 @@
 
 #include "platform/data_folder_lock.h"
 #include "save_test_helpers.h"
+#include "support/program_run.h"
 
 namespace bs {
 namespace {
@@ -31,31 +32,13 @@ constexpr const char* kOutsideText = "belongs to someone else\n";
 constexpr int kStartSeconds = 20;
 constexpr int kExitFolderInUse = 75;
 
-struct GameRun {
-    int status = -1;
-    std::string out;
-};
-
-GameRun RunGame(const fs::path& data, const fs::path& work) {
+test::ProgramRun RunGame(const fs::path& data, const fs::path& work) {
     const fs::path script = work / "start.script";
     std::ofstream(script) << "idle\nclick title.start\nidle\ndump\n";
-    const std::string command = "timeout " + std::to_string(kStartSeconds) + " " +
-                                std::string(BLOODSPIRE_BINARY) + " --headless --lang en --seed 3" +
-                                " --data-dir " + data.string() + " --script " + script.string() +
-                                " 2>&1";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test::RunCommand("timeout " + std::to_string(kStartSeconds) + " " +
+                            std::string(BLOODSPIRE_BINARY) + " --headless --lang en --seed 3" +
+                            " --data-dir " + data.string() + " --script " + script.string() +
+                            " 2>&1");
 }
 
 enum class Knight { Kept, NewGame };
@@ -157,7 +140,7 @@ TEST(SaveDataFolderAttack, TheGameStartsKeepsTheKnightAndWritesNothingOutside) {
         const fs::path outside = work.Path() / "outside";
         fs::create_directories(data);
         c.plant(data, outside);
-        const GameRun run = RunGame(data, work.Path());
+        const test::ProgramRun run = RunGame(data, work.Path());
         ASSERT_EQ(run.status, 0) << c.name << ": hung or failed\n" << run.out;
         if (c.knight == Knight::Kept) {
             EXPECT_NE(run.out.find("floor: 7\n"), std::string::npos) << c.name << "\n" << run.out;
@@ -197,7 +180,7 @@ TEST(SaveDataFolderAttack, ASecondCopyOnTheFolderSaysSoAndTouchesNothing) {
     SoundSave(data);
     const DataFolderLock firstCopy = DataFolderLock::Take(data);
     ASSERT_TRUE(firstCopy.IsHeld());
-    const GameRun run = RunGame(data, work.Path());
+    const test::ProgramRun run = RunGame(data, work.Path());
     EXPECT_EQ(run.status, kExitFolderInUse) << run.out;
     EXPECT_NE(run.out.find("another copy of the game is using the data folder"), std::string::npos)
         << run.out;

@@ -12,36 +12,17 @@
 #include <string>
 
 #include "support/headless_world.h"
+#include "support/program_run.h"
 
 namespace bs {
 namespace {
 
+using test::ProgramRun;
+
 constexpr int kExitBadContent = 65;
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-};
-
 ProgramRun RunScript(const std::string& script, const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "script.txt";
-    std::ofstream(file) << script;
-    const std::string command =
-        std::string(BLOODSPIRE_BINARY) + " --headless --seed 7 --lang en --data-dir " +
-        (folder / "data").string() + " --script " + file.string() + " 2>/dev/null";
-    ProgramRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+    return test::RunScript(script, folder, "--seed 7 --lang en");
 }
 
 // The lines of the last state block that a restart must give back.
