@@ -14,7 +14,8 @@ std::string LaunchUsage() {
            "  (no options)        play in a window\n"
            "  --headless          no window and no sound device, on a virtual clock\n"
            "  --script FILE       run a script of commands (see docs/scripting.md)\n"
-           "  --text              play through standard input and output\n"
+           "  --terminal          play in the terminal: messages, numbered choices, status\n"
+           "  --text              play through standard input and output (for programs)\n"
            "  --screenshot FILE   after the script (or the first idle moment) save the frame\n"
            "  --seed N            seed the random source\n"
            "  --data-dir DIR      keep the save, log and settings in DIR\n"
@@ -46,6 +47,8 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
             o.headless = true;
         } else if (arg == "--text") {
             o.text = true;
+        } else if (arg == "--terminal") {
+            o.terminal = true;
         } else if (arg == "--memory-save") {
             o.memorySave = true;
         } else if (arg == "--frame-stepping") {
@@ -106,8 +109,12 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
     if (o.script && o.text) {
         parsed.errors.push_back("--script and --text can't be used together");
     }
-    // A script, the terminal game and a screenshot all run on the virtual clock.
-    if (o.script || o.text || o.screenshot) {
+    if (o.terminal && (o.script || o.text)) {
+        parsed.errors.push_back(std::string("--terminal and ") +
+                                (o.script ? "--script" : "--text") + " can't be used together");
+    }
+    // A script, the terminal games and a screenshot all run on the virtual clock.
+    if (o.script || o.text || o.terminal || o.screenshot) {
         o.headless = true;
     }
     return parsed;

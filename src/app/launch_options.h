@@ -11,7 +11,8 @@ namespace bs {
 
 struct LaunchOptions {
     bool headless = false;
-    bool text = false;  // play through standard input/output
+    bool text = false;      // play through standard input/output (a driver's state block)
+    bool terminal = false;  // play in a terminal: messages, numbered choices, a status line
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;  // render the frame to this PNG at the end
     std::optional<std::uint64_t> seed;

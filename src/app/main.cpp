@@ -1,6 +1,9 @@
 // bloodspire: the game in a window, or headless on a virtual clock for scripts and the terminal.
 
+#include <unistd.h>
+
 #include <array>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -9,6 +12,7 @@
 #include "app/desktop_keys.h"
 #include "app/game_scenes.h"
 #include "app/launch_options.h"
+#include "app/terminal/terminal_session.h"
 #include "check_runner.h"
 #include "data/master_data.h"
 #include "data/scene_settings.h"
@@ -138,6 +142,12 @@ int RunHeadless(const bs::LaunchOptions& options, bs::DeviceInfo device) {
         status = driver.Run(bs::ParseScript(text));
     } else if (options.text) {
         status = driver.RunInteractive(std::cin);
+    } else if (options.terminal) {
+        const bool colour = bs::terminal::WantsColour(::isatty(STDOUT_FILENO) == 1,
+                                                      std::getenv("TERM"), std::getenv("NO_COLOR"));
+        bs::terminal::Session session(engine, std::cin, std::cout, colour);
+        session.SetClockJumping(!options.frameStepping);
+        status = session.Run();
     } else {
         driver.Idle(bs::kDefaultIdleSeconds);
     }
@@ -156,7 +166,7 @@ int RunWindowed(const bs::LaunchOptions& options, bs::DeviceInfo device) {
     auto backend = bs::sdl::CreateWindowBackend(device, error);
     if (!backend) {
         std::cerr << "bloodspire: cannot open a window (" << error
-                  << "); try --headless --text to play in the terminal\n";
+                  << "); try --terminal to play in the terminal\n";
         return kExitNoDisplay;
     }
 #ifdef __EMSCRIPTEN__
@@ -186,7 +196,7 @@ int RunWindowed(const bs::LaunchOptions& options, bs::DeviceInfo device) {
     (void)options;
     (void)device;
     std::cerr << "bloodspire: this build has no window (SDL2 was not found); "
-                 "try --headless --text to play in the terminal\n";
+                 "try --terminal to play in the terminal\n";
     return kExitNoDisplay;
 #endif
 }
@@ -248,8 +258,10 @@ int main(int argc, char** argv) {
         }
         bs::log::OpenFile(device.dataFolder / "bloodspire.log");
         if (options.headless) {
-            // The terminal is the game's screen in a headless run; only trouble goes to it.
-            bs::log::SetMinimumLevel(bs::log::Level::Warning);
+            // The terminal is the game's screen in a headless run; only trouble goes to it, and
+            // to a person playing there only what stops the game (the log file has the rest).
+            bs::log::SetMinimumLevel(options.terminal ? bs::log::Level::Error
+                                                      : bs::log::Level::Warning);
         }
         bs::Random::Shared().Seed(options.seed.value_or(std::random_device{}()));
         // The save is readable from the first object's creation on.

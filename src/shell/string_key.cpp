@@ -643,12 +643,28 @@ constexpr std::array<std::string_view, kStringKeyCount> kStringKeyNames = {
     "HALL_RUNE_B19_1",
     "HALL_RUNE_B19_2",
     "SAVE_FAILED_NOTICE",
+    "TERMINAL_STATUS",
+    "TERMINAL_STATUS_BATTLE",
+    "TERMINAL_READ_ON",
+    "TERMINAL_HINT",
+    "TERMINAL_HELP_TITLE",
+    "TERMINAL_HELP_NUMBER",
+    "TERMINAL_HELP_ENTER",
+    "TERMINAL_HELP_PREVIEW",
+    "TERMINAL_HELP_LOOK",
+    "TERMINAL_HELP_HELP",
+    "TERMINAL_HELP_QUIT",
+    "TERMINAL_UNKNOWN",
+    "TERMINAL_NO_CHOICE",
+    "TERMINAL_NOT_NOW",
+    "TERMINAL_NOT_ACTION",
+    "TERMINAL_BYE",
 };
 
 // The names are kept beside the enumeration; these catch a value added to one list only and pin
 // the positions that code computes from other keys (slot names, settings labels, language
 // buttons).
-static_assert(static_cast<int>(StringKey::SAVE_FAILED_NOTICE) + 1 == kStringKeyCount);
+static_assert(static_cast<int>(StringKey::TERMINAL_BYE) + 1 == kStringKeyCount);
 static_assert(static_cast<int>(StringKey::CAMP_SELECT_1W) == 50);
 static_assert(static_cast<int>(StringKey::WAREHOUSE_SELECT_1W) == 62);
 static_assert(static_cast<int>(StringKey::WAIT_TEXT2W) == 500);

@@ -710,10 +710,28 @@ enum class StringKey : int {
 
     // The band that says the game could not be saved.
     SAVE_FAILED_NOTICE,
+
+    // The terminal game's own words: its status line, hints, help and replies.
+    TERMINAL_STATUS,
+    TERMINAL_STATUS_BATTLE,
+    TERMINAL_READ_ON,
+    TERMINAL_HINT,
+    TERMINAL_HELP_TITLE,
+    TERMINAL_HELP_NUMBER,
+    TERMINAL_HELP_ENTER,
+    TERMINAL_HELP_PREVIEW,
+    TERMINAL_HELP_LOOK,
+    TERMINAL_HELP_HELP,
+    TERMINAL_HELP_QUIT,
+    TERMINAL_UNKNOWN,
+    TERMINAL_NO_CHOICE,
+    TERMINAL_NOT_NOW,
+    TERMINAL_NOT_ACTION,
+    TERMINAL_BYE,
 };
 
 // Number of keys; values run from 0 to kStringKeyCount - 1 without gaps.
-inline constexpr int kStringKeyCount = 636;
+inline constexpr int kStringKeyCount = 652;
 
 // The key's name text exactly as the text table spells it ("BATTLE_ESCAPE_SUCCESS",
 // "CAMP_SELECT_１"); empty for a value outside the enumeration.

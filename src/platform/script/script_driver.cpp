@@ -39,6 +39,9 @@ long long ScriptDriver::NextFrame(long long limit) {
         clock_->JumpNextTick(steps);
     }
     engine_.Frame();
+    if (frameObserver_) {
+        frameObserver_();
+    }
     return steps;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Runs script commands against the engine on the virtual clock and prints what it is asked to.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -32,6 +33,9 @@ class ScriptDriver {
     // Whether a frame may cover many steps of the virtual clock at once, up to the next thing due
     // (on by default; every outcome is the same frame by frame). Only on a virtual clock.
     void SetClockJumping(bool jumping) { jumping_ = jumping; }
+    // Called after every frame the driver steps, so that a watcher sees each message the window
+    // shows in full, even when the next one replaces it within the same wait.
+    void SetFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
 
     // Steps frames for `seconds` of virtual time.
     void WaitSeconds(double seconds);
@@ -56,6 +60,7 @@ class ScriptDriver {
     VirtualClock* clock_;  // null on a real clock: no jumping
     bool jumping_ = true;
     bool stopWhenQuiet_ = false;
+    std::function<void()> frameObserver_;
 };
 
 }  // namespace bs
