@@ -62,6 +62,45 @@ void ClimbRecord::EndBattle(const PlayerView& view, long commands, const std::st
     inBattle_ = false;
 }
 
+namespace {
+
+std::string Hands(const PlayerView& view) {
+    return view.Value("items") + "|" + view.Value("equipment") + "|" + view.Value("valuables") +
+           "|" + view.Value("materials") + "|" + view.Value("worn");
+}
+
+}  // namespace
+
+void ClimbRecord::NoteChest(const PlayerView& view, long commands) {
+    if (view.Has("treasure")) {
+        if (chest_.empty()) {
+            chestHands_ = Hands(view);
+        }
+        chest_ = view.Value("treasure");
+        chestBoard_ = chestBoard_ || view.Has("treasure.board");
+        return;
+    }
+    if (chest_.empty()) {
+        return;
+    }
+    // The virtual clock runs a reward through in one command, so a chest left while its board
+    // was still open was won by the last pick, and a plain one by what the hands now hold.
+    const bool boardOpen = chestBoard_ && chest_.find("ended") == std::string::npos;
+    // Before its board is shown a chest's line may still tell of the previous chest's end.
+    const bool told = chestBoard_ && chest_.find("ended") != std::string::npos;
+    const char* outcome = told && chest_.find("open") != std::string::npos       ? "opened"
+                          : told && chest_.find("poisoned") != std::string::npos ? "poisoned"
+                          : told && chest_.find("exploded") != std::string::npos ? "exploded"
+                          : view.InBattle()                                      ? "mimic"
+                          : boardOpen || Hands(view) != chestHands_              ? "opened"
+                                                                                 : "left";
+    const auto [hp, max] = view.Health();
+    Line("chest", lastFloor_, "", chestBoard_ ? "trap" : "plain", lastLevel_, lastHp_, hp, max,
+         commands, view.Blood(), view.Gems(), 0, 0, outcome);
+    chest_.clear();
+    chestBoard_ = false;
+}
+
 void ClimbRecord::See(const PlayerView& view, long commands) {
     if (!view.Has("floor")) {
         // The title again after the ending scene: the staff roll has played through (one idle
@@ -71,6 +110,7 @@ void ClimbRecord::See(const PlayerView& view, long commands) {
     }
     const int floor = view.Floor();
     const auto [hp, max] = view.Health();
+    NoteChest(view, commands);
     if (view.Level() > 0) {
         lastLevel_ = view.Level();
     }
@@ -103,6 +143,7 @@ void ClimbRecord::See(const PlayerView& view, long commands) {
                        gameOver_ ? max : lastMaxHp_, view.Blood(), view.Gems(), EnemyHp(view),
                        // The guardian stands before the battle; a door asks first.
                        lastPlace_ == "Observer" || lastPlace_ == "LastBossBefore" ? "guardian"
+                       : lastPlace_ == "Treasure"                                 ? "chest"
                        : lastAskedDoor_                                           ? "room"
                                                                                   : "corridor"};
         }

@@ -10,6 +10,8 @@
 //   arrival   the run's first arrival on this floor; commands so far, the knight's level.
 //   obtained  an equipment piece (enemy column "E<id>"), item ("I<id>") or material ("M<id>")
 //             first seen in the knight's hands.
+//   chest     a treasure chest the knight stood before; where: trap (its board was played) or
+//             plain; outcome opened (the loot), poisoned, exploded, mimic, or left (shut).
 //   band      per ten floors: blood and gems earned (blood, gems) and spent.
 //   end       the run's end: highest floor, commands; outcome ending, goal, budget or stuck.
 
@@ -63,6 +65,8 @@ class ClimbRecord {
               const std::string& outcome);
     void NoteObtained(const PlayerView& view);
     void EndBattle(const PlayerView& view, long commands, const std::string& outcome);
+    // Called on every screen: a chest's line once the knight no longer stands before it.
+    void NoteChest(const PlayerView& view, long commands);
 
     std::ostream& out_;
     std::string policy_;
@@ -84,6 +88,10 @@ class ClimbRecord {
     bool ending_ = false;
     bool staffRoll_ = false;
     bool endingScene_ = false;
+    // The chest screen last seen ("chest open | scene 2 | ended"); empty away from a chest.
+    std::string chest_;
+    bool chestBoard_ = false;
+    std::string chestHands_;
     std::set<std::string> obtained_;
     std::map<int, Band> bands_;
 };

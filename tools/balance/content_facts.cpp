@@ -64,13 +64,13 @@ void ContentFacts::NoteChargeWords() {
     }
 }
 
-double ContentFacts::Score(int equipId) const {
+double ContentFacts::Score(int equipId, double magicWeight) const {
     const auto* row = data_.GetEquipData(equipId);
     if (row == nullptr) {
         return 0;
     }
-    return row->EquipAtk * 2 + row->EquipMag + row->EquipDef + 0.5 * row->EquipDefMag +
-           0.2 * row->EquipGuard;
+    return row->EquipAtk * 2 + row->EquipMag * magicWeight + row->EquipDef +
+           0.5 * row->EquipDefMag + 0.2 * row->EquipGuard;
 }
 
 int ContentFacts::Slot(int equipId) const {
@@ -91,6 +91,11 @@ bool ContentFacts::IsTwoHanded(int equipId) const {
 double ContentFacts::EquipPrice(int equipId) const {
     const auto* row = data_.GetEquipData(equipId);
     return row == nullptr ? 0 : row->Price;
+}
+
+int ContentFacts::ItemPrice(int itemId) const {
+    const auto* row = data_.GetItemData(itemId);
+    return row == nullptr ? 0 : static_cast<int>(row->ItemPrice);
 }
 
 std::optional<int> ContentFacts::EquipByLabel(const std::string& label) const {

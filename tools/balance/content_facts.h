@@ -18,12 +18,15 @@ class ContentFacts {
     // Facts of these tables (a small world in tests).
     explicit ContentFacts(MasterData data);
 
-    // How much better a piece makes the knight: attack counts twice, magic defence half.
-    double Score(int equipId) const;
+    // How much better a piece makes the knight: attack counts twice, magic defence half, and
+    // magic as much as the knight's spells are worth against his blows (`magicWeight`).
+    double Score(int equipId, double magicWeight = 1.0) const;
     // The worn slot (0 to 7) a piece goes to; -1 for no row.
     int Slot(int equipId) const;
     bool IsTwoHanded(int equipId) const;
     double EquipPrice(int equipId) const;
+    // An item's price as the shop shows it (blood at the merchant, gems at the peddler).
+    int ItemPrice(int itemId) const;
     // The piece or item whose English name starts the shop's label; none when no row matches.
     std::optional<int> EquipByLabel(const std::string& label) const;
     std::optional<int> ItemByLabel(const std::string& label) const;

@@ -11,11 +11,16 @@ constexpr int kAntidote = 4;
 constexpr int kAngelTears = 5;
 constexpr int kCurseStone = 6;
 constexpr int kWarpStone = 8;
+constexpr int kKeyOfThieves = 28;
+constexpr int kWitchsEye = 29;
 
 constexpr int kHerbPrice = 20;
 constexpr int kPotionPrice = 60;
 constexpr int kAntidotePrice = 15;
 constexpr int kWarpPrice = 60;
+
+// Blood a revival for blood takes for each point of health (the continue screen says so).
+constexpr int kBloodPerHealth = 10;
 
 // Gems kept back for one revival on the spot.
 constexpr int kRevivalGems = 30;

@@ -43,7 +43,8 @@ std::string PlayerPolicy::Place(const PlayerView& view) {
     const int level = view.Level();
     const int blood = view.Blood();
     if (view.IsOn("place.status") && level > 0 &&
-        blood >= level * level + 29 + Reserve(view, place) && blood != bloodWithoutRaise_) {
+        blood >= level * level + 29 + Reserve(view, place) + savingFor_ &&
+        blood != bloodWithoutRaise_) {
         return "click place.status";
     }
     std::string command;

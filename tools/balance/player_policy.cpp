@@ -82,6 +82,23 @@ int PlayerPolicy::CureItem(const PlayerView& view) const {
     return -1;
 }
 
+double PlayerPolicy::Worth(const PlayerView& view, int equipId) const {
+    // The status line's figures: VIT STR DEX INT MEN AGI. A staff's magic is worth to a knight
+    // of strength only what his intelligence makes of it.
+    const std::vector<int> stats = IdList(
+        [&] {
+            std::string line = view.Value("stats");
+            std::replace(line.begin(), line.end(), ' ', ',');
+            return line;
+        }(),
+        false);
+    double magicWeight = 1.0;
+    if (stats.size() >= 4 && stats[1] > 0) {
+        magicWeight = std::clamp(2.0 * stats[3] / stats[1], 0.0, 2.0);
+    }
+    return facts_.Score(equipId, magicWeight);
+}
+
 int PlayerPolicy::Upgrade(const PlayerView& view) const {
     const std::vector<int> worn = view.Worn();
     if (worn.size() < 8) {
@@ -93,12 +110,12 @@ int PlayerPolicy::Upgrade(const PlayerView& view) const {
         double best = 0;
         for (int id : carried) {
             if (facts_.Slot(id) == slot && !facts_.IsTwoHanded(id)) {
-                best = std::max(best, facts_.Score(id));
+                best = std::max(best, Worth(view, id));
             }
         }
         return best;
     };
-    auto scoreOf = [&](int id) { return id == 0 ? -1.0 : facts_.Score(id); };
+    auto scoreOf = [&](int id) { return id == 0 ? -1.0 : Worth(view, id); };
     const bool twoHandsWorn = worn[0] != 0 && facts_.IsTwoHanded(worn[0]);
     for (std::size_t i = 0; i < carried.size(); ++i) {
         const int id = carried[i];
@@ -107,13 +124,13 @@ int PlayerPolicy::Upgrade(const PlayerView& view) const {
             continue;
         }
         double current = scoreOf(worn[static_cast<std::size_t>(slot)]);
-        double candidate = facts_.Score(id);
+        double candidate = Worth(view, id);
         if (facts_.IsTwoHanded(id)) {
             // Two hands give up the shield: they must beat sword and shield together.
             current = std::max(0.0, scoreOf(worn[0])) + std::max(0.0, scoreOf(worn[1]));
         } else if (twoHandsWorn && (slot == 0 || slot == 1)) {
             // A hand's piece against two hands counts with the best piece for the other hand.
-            current = facts_.Score(worn[0]);
+            current = Worth(view, worn[0]);
             candidate += bestCarried(slot == 0 ? 1 : 0);
         }
         if (candidate > current + 0.5) {
@@ -162,7 +179,8 @@ std::string PlayerPolicy::Next(const PlayerView& view) {
         // Gems are spent only by the spender, and only what he has: the gem store stays shut.
         const bool gemTrade =
             view.Has("workshop") || view.Has("peddle.shop") || view.Has("gameover");
-        if (gemTrade && view.IsOn("dialog.no")) {
+        const bool finalScreen = view.Value("gameover").rfind("final", 0) == 0;
+        if (gemTrade && !finalScreen && view.IsOn("dialog.no")) {
             const bool spend = Spends() && !facts_.IsGemShortage(view.Value("dialog"));
             return spend ? "click dialog.yes" : "click dialog.no";
         }
@@ -176,9 +194,27 @@ std::string PlayerPolicy::Next(const PlayerView& view) {
         if (view.Has("gameover") && view.IsShown("gameover.command.2")) {
             return GameOver(view);
         }
-        for (const char* id :
-             {"title.start", "title.story.skip", "tutorial.confirm.no", "advert.close",
-              "dialog.yes", "treasure.leave", "knights.report.close"}) {
+        if (view.Value("gameover").rfind("final", 0) == 0) {
+            // A dead man fell: a new knight, who keeps the blood when an advert allows.
+            NewKnight();
+            if (view.IsOn("dialog.yes") && !facts_.IsGemShortage(view.Value("dialog"))) {
+                return "click dialog.yes";
+            }
+            if (Careful() && view.IsOn("gameover.keepblood.final") &&
+                lastCommand_ != "click gameover.keepblood.final") {
+                return "click gameover.keepblood.final";
+            }
+            if (view.IsOn("gameover.newchallenge")) {
+                return "click gameover.newchallenge";
+            }
+        }
+        if (view.Has("treasure")) {
+            if (std::string command = AtTreasure(view); !command.empty()) {
+                return command;
+            }
+        }
+        for (const char* id : {"title.start", "title.story.skip", "tutorial.confirm.no",
+                               "advert.close", "dialog.yes", "knights.report.close"}) {
             if (view.IsOn(id)) {
                 return std::string("click ") + id;
             }
@@ -199,28 +235,43 @@ std::string PlayerPolicy::Next(const PlayerView& view) {
 }
 
 std::string PlayerPolicy::GameOver(const PlayerView& view) {
+    const std::string screen = view.Value("gameover");
     // Too few gems for the revival: the offer to buy some is declined.
     if (view.IsOn("dialog.no")) {
         revivedThisKnight_ = true;
         return "click dialog.no";
     }
-    // A revival for gems once per knight, by the spender only; the others start a new knight.
+    // A command runs on its second press (the first selects it); the screen says which is.
+    // A revival for gems once per knight, by the spender only.
     if (Spends() && !revivedThisKnight_ && view.IsOn("gameover.command.1")) {
-        if (view.Value("gameover").find("selected 1") != std::string::npos) {
+        if (screen.find("selected 1") != std::string::npos) {
             revivedThisKnight_ = true;
         }
         return "click gameover.command.1";
     }
-    if (view.Value("gameover").find("selected 2") != std::string::npos ||
+    // With blood for most of his health the careful players come back for blood: the knight
+    // keeps his gear and his raises, and the next death is his last. Less would put him back
+    // into the battle that felled him with a sliver of health.
+    const int enough = kBloodPerHealth * view.Health().second * 6 / 10;
+    if (Careful() && view.Blood() >= enough && view.IsOn("gameover.command.0")) {
+        return "click gameover.command.0";
+    }
+    if (screen.find("selected 2") != std::string::npos ||
         lastCommand_ == "click gameover.command.2") {
-        // The second press starts the new knight: the camp's lit stones are his no longer.
-        lit_.clear();
-        reported_ = false;
-        highestFloor_ = 0;
-        revivedThisKnight_ = false;
-        descending_ = goingHome_ = false;
+        NewKnight();
     }
     return "click gameover.command.2";
+}
+
+void PlayerPolicy::NewKnight() {
+    // The camp's lit stones are his no longer.
+    lit_.clear();
+    tried_.clear();
+    savingFor_ = 0;
+    reported_ = false;
+    highestFloor_ = 0;
+    revivedThisKnight_ = false;
+    descending_ = goingHome_ = false;
 }
 
 std::string PlayerPolicy::Menu(const PlayerView& view) {
@@ -290,7 +341,8 @@ std::string PlayerPolicy::RaiseStatistics(const PlayerView& view) {
     const int level = view.Level();
     // A raise costs about level squared plus 29 (the sheet shows it); the reserve comes first.
     if ((bloodBeforeRaise_ >= 0 && blood >= bloodBeforeRaise_) ||
-        (level > 0 && blood < level * level + 29 + Reserve(view, view.Value("place")))) {
+        (level > 0 &&
+         blood < level * level + 29 + Reserve(view, view.Value("place")) + savingFor_)) {
         bloodBeforeRaise_ = -1;
         bloodWithoutRaise_ = blood;
         return "click status.close";

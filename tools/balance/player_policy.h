@@ -46,9 +46,13 @@ class PlayerPolicy {
     // At the blacksmith's menu: one level on the next worn piece the gems allow.
     std::string PowerUp(const PlayerView& view);
     std::string GameOver(const PlayerView& view);
+    // Forgets what belonged to the knight who fell.
+    void NewKnight();
     int HealItem(const PlayerView& view, int missing) const;
     int HealCount(const PlayerView& view) const;
     int CureItem(const PlayerView& view) const;
+    // A piece's score for this knight (his intelligence against his strength weighs magic).
+    double Worth(const PlayerView& view, int equipId) const;
     // The position in the carried list of a piece better than the one worn in its slot, or -1.
     int Upgrade(const PlayerView& view) const;
     // Blood kept back from raises for the stock the next merchant should sell.
@@ -70,7 +74,15 @@ class PlayerPolicy {
     std::string AtGoddessStatue(const PlayerView& view);
     std::string AtInn(const PlayerView& view);
 
+    // --- player_treasure.cpp: an empty command when nothing on the chest's screen is for him
+    std::string AtTreasure(const PlayerView& view);
+
     // --- player_traders.cpp
+    // True when the ware is one to try: never held by this knight and affordable from what is
+    // left after the stock and the next raise.
+    bool WantsToTry(const PlayerView& view, int item, int spare) const;
+    // Leaving the merchant's gear: the blood the next big upgrade costs (savingFor_).
+    void SaveForBestUpgrade(const PlayerView& view);
     std::string AtMerchant(const PlayerView& view);
     std::string AtPeddler(const PlayerView& view);
     std::string AtWorkshop(const PlayerView& view);
@@ -103,6 +115,10 @@ class PlayerPolicy {
     int peddlerStep_ = 0;
     int workshopStep_ = 0;
     std::set<std::string> bought_;
+    // Wares this knight has held or tried once: each is bought once when money is spare.
+    std::set<int> tried_;
+    // Blood kept from raises for a piece the merchant showed; 0 when none is wanted.
+    int savingFor_ = 0;
     std::set<int> innDone_;
     bool revivedThisKnight_ = false;
     // The last boss has fallen: home by the stone to the ending.

@@ -23,7 +23,25 @@ constexpr StockLine kStock[] = {{kWarpStone, 1, kWarpPrice},
                                 {kHerb, 6, kHerbPrice},
                                 {kAntidote, 2, kAntidotePrice}};
 
+// The least gain in a piece's score the raises wait for.
+constexpr double kWorthSavingFor = 10;
+// Blood or gems kept aside from a trial purchase beyond its price.
+constexpr int kTrialMargin = 100;
+
 }  // namespace
+
+bool PlayerPolicy::WantsToTry(const PlayerView& view, int item, int spare) const {
+    if (tried_.count(item) || view.Count(item) > 0) {
+        return false;
+    }
+    for (int held : IdList(view.Value("valuables"), false)) {
+        if (held == item) {
+            return false;
+        }
+    }
+    const int price = facts_.ItemPrice(item);
+    return price > 0 && price <= spare;
+}
 
 std::string PlayerPolicy::AtMerchant(const PlayerView& view) {
     const int blood = view.Blood();
@@ -50,7 +68,7 @@ std::string PlayerPolicy::AtMerchant(const PlayerView& view) {
             const int spare = blood - Reserve(view, "Merchant");
             const std::string key = button.id + " e";
             if (!bought_.count(key) && facts_.EquipPrice(*piece) <= spare &&
-                (current == 0 || facts_.Score(*piece) > facts_.Score(current) + 0.5)) {
+                (current == 0 || Worth(view, *piece) > Worth(view, current) + 0.5)) {
                 bought_.insert(key);
                 queued_ = {"click shop.equipment.buy"};
                 return "click " + button.id;
@@ -60,6 +78,13 @@ std::string PlayerPolicy::AtMerchant(const PlayerView& view) {
         const auto item = facts_.ItemByLabel(button.label);
         if (!item) {
             continue;
+        }
+        // Beyond the stock, a ware never carried is tried once, before blood goes to raises.
+        const int spareForTrial = blood - Reserve(view, "Merchant") - kTrialMargin;
+        if (WantsToTry(view, *item, spareForTrial)) {
+            tried_.insert(*item);
+            queued_ = {"click shop.items.buy"};
+            return "click " + button.id;
         }
         for (const StockLine& line : kStock) {
             const int have = IsHeal(line.item) ? HealCount(view) : view.Count(line.item);
@@ -73,11 +98,68 @@ std::string PlayerPolicy::AtMerchant(const PlayerView& view) {
             }
         }
     }
+    if (equipment) {
+        SaveForBestUpgrade(view);
+    }
     bought_.clear();
     return equipment ? "click shop.equipment.leave" : "click shop.items.leave";
 }
 
+void PlayerPolicy::SaveForBestUpgrade(const PlayerView& view) {
+    // The piece that adds most for its price among those the blood does not reach yet: the
+    // raises wait for it (a raise adds one point; a new set's weapon adds dozens).
+    const std::vector<int> worn = view.Worn();
+    savingFor_ = 0;
+    double bestRatio = 0;
+    for (const ShownButton& button : view.Buttons()) {
+        if (button.id.rfind("shop.item.", 0) != 0 || worn.size() < 8) {
+            continue;
+        }
+        const auto piece = facts_.EquipByLabel(button.label);
+        if (!piece) {
+            continue;
+        }
+        const int current = worn[static_cast<std::size_t>(facts_.Slot(*piece))];
+        double now = current == 0 ? 0 : Worth(view, current);
+        if (facts_.IsTwoHanded(*piece)) {
+            now = (worn[0] == 0 ? 0 : Worth(view, worn[0])) +
+                  (worn[1] == 0 ? 0 : Worth(view, worn[1]));
+        }
+        const double gain = Worth(view, *piece) - now;
+        const double price = facts_.EquipPrice(*piece);
+        if (gain > kWorthSavingFor && price > view.Blood() && gain / price > bestRatio) {
+            bestRatio = gain / price;
+            savingFor_ = static_cast<int>(price);
+        }
+    }
+}
+
 std::string PlayerPolicy::AtPeddler(const PlayerView& view) {
+    if (view.Value("shop").rfind("items", 0) == 0) {
+        // The valuables: the chest's eye and key whenever none is held, the others once each.
+        const int spare = view.Gems() - kRevivalGems;
+        for (const ShownButton& button : view.Buttons()) {
+            if (button.id.rfind("shop.item.", 0) != 0 || !button.on) {
+                continue;
+            }
+            const auto item = facts_.ItemByLabel(button.label);
+            const std::string key = button.id + " v";
+            if (!item || bought_.count(key)) {
+                continue;
+            }
+            const bool chestTool = *item == kWitchsEye || *item == kKeyOfThieves;
+            if (WantsToTry(view, *item, spare)) {
+                bought_.insert(key);
+                if (!chestTool) {
+                    tried_.insert(*item);
+                }
+                queued_ = {"click shop.items.buy"};
+                return "click " + button.id;
+            }
+        }
+        bought_.clear();
+        return "click shop.items.leave";
+    }
     if (view.Has("shop")) {
         const std::vector<int> worn = view.Worn();
         const int spare = view.Gems() - kRevivalGems;
@@ -93,7 +175,7 @@ std::string PlayerPolicy::AtPeddler(const PlayerView& view) {
             const int current = worn[static_cast<std::size_t>(facts_.Slot(*piece))];
             const std::string key = button.id + " g";
             if (!bought_.count(key) && price <= spare &&
-                (current == 0 || facts_.Score(*piece) > facts_.Score(current) + 0.5)) {
+                (current == 0 || Worth(view, *piece) > Worth(view, current) + 0.5)) {
                 bought_.insert(key);
                 queued_ = {"click shop.equipment.buy"};
                 return "click " + button.id;
@@ -102,10 +184,14 @@ std::string PlayerPolicy::AtPeddler(const PlayerView& view) {
         bought_.clear();
         return "click shop.equipment.leave";
     }
-    // The equipment once a visit, then back to the camp.
+    // The equipment and the valuables once a visit, then back to the camp.
     if (peddlerStep_ == 1 && view.IsOn("place.command.2")) {
         peddlerStep_ = 2;
         return "press 2";
+    }
+    if (peddlerStep_ == 2 && view.IsOn("place.command.3")) {
+        peddlerStep_ = 3;
+        return "press 3";
     }
     return view.IsOn("place.command.4") ? "press 4" : "";
 }
