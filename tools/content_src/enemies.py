@@ -10,6 +10,8 @@ Skill slots: (repeat, turn, skill id); repeat 0 reserves once on that turn, 1 on
 multiple of it.  Drops: (id, percent).
 """
 
+import upper_ease
+
 NONE, LIGHT, DARK, FIRE, ICE, EARTH, WIND = range(7)
 
 # Materials have no use in the rules (no recipe, no trader buys them), and a drop takes the place
@@ -66,9 +68,12 @@ ATTR_SPELL = {NONE: 24, LIGHT: 21, DARK: 18, FIRE: 26, ICE: 5, EARTH: 24, WIND: 
 def guardian(gid, att, style, ease=None):
     """`ease` lowers health and attack where the careful knight, as measured, meets the
     guardian weaker than the curve assumes (above floor 30 as much as the floors' enemies)."""
-    if ease is None:
-        ease = 0.85 if gid >= 904 else 1.0
     f = (gid - 900) * 10
+    if ease is None:
+        ease = upper_ease.ease(f)[0] if gid >= 904 else 1.0
+        ease_atk = upper_ease.ease(f)[1] if gid >= 904 else 1.0
+    else:
+        ease_atk = ease
     c = curve(f)
     mh, ma, md, mm, agi, extra = STYLES[style]
     if style == "caster":
@@ -78,7 +83,7 @@ def guardian(gid, att, style, ease=None):
     else:
         skills = [(1, 3, 23)]
     potion = 2 if f <= 50 else 3 if f <= 120 else 11
-    return M(gid, att, round(c["hp"] * mh * ease), round(c["atk"] * ma * ease), round(c["df"] * md),
+    return M(gid, att, round(c["hp"] * mh * ease), round(c["atk"] * ma * ease_atk), round(c["df"] * md),
              round(c["mag"] * mm), c["agi"] + agi, int(round(c["blood"], -1)), skills=skills,
              gem=2 + f // 20, item=(potion, 20), material=(16, 15), **extra)
 

@@ -23,6 +23,7 @@ import os
 import re
 
 import equipment_upper as EU
+import upper_ease
 from enemies import DARK, EARTH, FIRE, ICE, LIGHT, NONE, WIND, M, curve
 
 # Role factors: health, attack, defence, blood, extra agility.
@@ -224,9 +225,7 @@ def enemy(n, att, style):
     elif role == "boss":
         gem = 10 + f // 20
     agi = max(curve(f)["agi"] + sagi + ragi, 0)
-    # Measured: the careful knight meets floors 31-40 at level 29 and won their corridors 70% of
-    # the time at 23% of his health; the curve asks too much of the knight its blood can raise.
-    ease_hp, ease_atk, more_blood = 0.85, 0.92, 1.25
+    ease_hp, ease_atk, more_blood = upper_ease.ease(f)
     return M(n, att, round(c["hp"] * rh * sh * ease_hp), round(c["atk"] * ra * sa * ease_atk),
              round(c["df"] * rd * sd),
              round(c["mag"] * smag * (1.15 if role == "boss" else 1) * ease_atk), agi,
