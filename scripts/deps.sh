@@ -6,7 +6,7 @@
 set -eu
 
 PACKAGES="cmake g++ make pkg-config git \
-libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev \
+libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev libx11-dev xvfb \
 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev zlib1g-dev libpng-dev libpcre2-dev \
 clang libclang-rt-14-dev python3 python3-matplotlib \
 fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core \

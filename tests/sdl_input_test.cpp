@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "platform/viewport_fit.h"
 #include "platform/sdl/input_translator.h"
 #include "platform/ui/element.h"
 #include "platform/ui/input_router.h"
+#include "platform/viewport_fit.h"
 
 namespace bs::sdl {
 namespace {
@@ -111,14 +111,18 @@ TEST(InputTranslatorTest, MouseCoordinatesBecomeDrawablePixels) {
     InputEvent event;
     ASSERT_TRUE(input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200), event));
     EXPECT_EQ(event.type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(event.source, PointerSource::Mouse);
     EXPECT_FLOAT_EQ(event.window.x, 200);
     EXPECT_FLOAT_EQ(event.window.y, 400);
     ASSERT_TRUE(input.Translate(Mouse(SDL_MOUSEMOTION, 110, 200), event));
     EXPECT_EQ(event.type, InputEvent::Type::PointerMove);
     ASSERT_TRUE(input.Translate(Mouse(SDL_MOUSEBUTTONUP, 110, 200), event));
     EXPECT_EQ(event.type, InputEvent::Type::PointerUp);
-    // With no button down a moving mouse means nothing, and a release without a press neither.
-    EXPECT_FALSE(input.Translate(Mouse(SDL_MOUSEMOTION, 120, 200), event));
+    EXPECT_EQ(event.source, PointerSource::Mouse);
+    // With no button down a moving mouse hovers; a release without a press means nothing.
+    ASSERT_TRUE(input.Translate(Mouse(SDL_MOUSEMOTION, 120, 200), event));
+    EXPECT_EQ(event.type, InputEvent::Type::PointerHover);
+    EXPECT_FLOAT_EQ(event.window.x, 240);
     EXPECT_FALSE(input.Translate(Mouse(SDL_MOUSEBUTTONUP, 120, 200), event));
 }
 
@@ -128,12 +132,14 @@ TEST(InputTranslatorTest, OneFingerDrivesThePointerAndTouchCopiesAreIgnored) {
     InputEvent event;
     ASSERT_TRUE(input.Translate(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), event));
     EXPECT_EQ(event.type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(event.source, PointerSource::Touch);
     EXPECT_FLOAT_EQ(event.window.x, 500);
     EXPECT_FLOAT_EQ(event.window.y, 250);
     // A second finger, and the mouse copy SDL makes of a touch, press nothing.
     EXPECT_FALSE(input.Translate(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), event));
     EXPECT_FALSE(input.Translate(Finger(SDL_FINGERUP, 8, 0.1f, 0.1f), event));
     EXPECT_FALSE(input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 500, 250, SDL_TOUCH_MOUSEID), event));
+    EXPECT_FALSE(input.Translate(Mouse(SDL_MOUSEMOTION, 500, 250, SDL_TOUCH_MOUSEID), event));
     ASSERT_TRUE(input.Translate(Finger(SDL_FINGERMOTION, 7, 0.6f, 0.25f), event));
     EXPECT_EQ(event.type, InputEvent::Type::PointerMove);
     ASSERT_TRUE(input.Translate(Finger(SDL_FINGERUP, 7, 0.6f, 0.25f), event));

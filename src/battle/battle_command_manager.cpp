@@ -136,6 +136,8 @@ void BattleCommandManager::BuildView(ui::Element& parent) {
             "battle.command." + std::to_string(i) + ".grey", Rect{0, 0, w, 70});
         command.greyout_Img->color = Color::Black().WithAlpha(0.5f);
         command.button->onClick = [this, i] { OnClickCommand(i); };
+        command.button->onMouseClick = [this, i] { OnMouseClickCommand(i); };
+        command.button->onHover = [this, i](bool over) { OnHoverCommand(i, over); };
         command.DisableButton();
     }
 }
@@ -258,6 +260,35 @@ void BattleCommandManager::OnClickCommand(int id) {
     currentCommand = &command;
     if (system != nullptr) {
         system->ActionDescriptionView(command.skillData, id);
+    }
+}
+
+void BattleCommandManager::OnMouseClickCommand(int id) {
+    if (id < 0 || id >= kCommandCount) {
+        return;
+    }
+    // The pointer already showed the description on its way here: one click selects and acts.
+    OnClickCommand(id);
+    if (currentCommand == &battleCommandList[static_cast<std::size_t>(id)]) {
+        OnClickCommand(id);
+    }
+}
+
+void BattleCommandManager::OnHoverCommand(int id, bool over) {
+    const BattleManager* battle = BattleManager::Inst();
+    BattleSystem* system = BattleSystem::Inst();
+    if (id < 0 || id >= kCommandCount || battle == nullptr || system == nullptr ||
+        !battle->isActable || battle->isEnemyTurn) {
+        return;
+    }
+    const BattleCommand& command = battleCommandList[static_cast<std::size_t>(id)];
+    if (over && (command.skillData != nullptr || command.otherButton)) {
+        system->ActionDescriptionView(command.skillData, id);
+    } else if (!over && currentCommand != nullptr) {
+        // Back to the command the player chose, which stays chosen.
+        system->ActionDescriptionView(currentCommand->skillData, currentCommand->id);
+    } else if (!over) {
+        system->CloseActionDescription();
     }
 }
 

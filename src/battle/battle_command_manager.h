@@ -1,7 +1,8 @@
 #pragma once
 // The battle's command panel: seven buttons (four actions of the held weapons, escape, guard and
 // turn end, ids "battle.command.0" to "battle.command.6"), chosen with two taps (select, then
-// confirm), and the guard, escape and turn-end rules.
+// confirm) or one mouse click (the hover showed the description), and the guard, escape and
+// turn-end rules.
 
 #include <array>
 #include <memory>
@@ -54,6 +55,11 @@ class BattleCommandManager : public Singleton<BattleCommandManager> {
     void BattleCommandInit();
     // A tap on button `id`: the first selects it, the second confirms it.
     void OnClickCommand(int id);
+    // A mouse click on button `id`: selected and confirmed at once.
+    void OnMouseClickCommand(int id);
+    // The mouse came over (or left) button `id`: its description is shown while the knight may
+    // act; on leaving, the chosen command's comes back, or none.
+    void OnHoverCommand(int id, bool over);
     // The confirmed command.
     void OnClick(int id);
     void EscapeButton();

@@ -123,6 +123,7 @@ void BattleManager::BuildView() {
     battleScene->raycastTarget = true;  // the place beneath takes no presses in battle
     backgroundImg = battleScene->Add<ui::Image>("battle.background", Rect{0, 0, 720, 464});
     backgroundImg->picture = "Images/BG/TowerRoka1";
+    backgroundImg->backdrop = true;
 
     auto group = battleScene->Add<ui::Group>("battle.enemy", Rect{0, 0, 720, 464});
     enemy.group = group;
@@ -716,6 +717,10 @@ void BattleManager::ReportState(StateBlock& block) const {
         turn += " | stun " + std::to_string(enemyAI.stun);
     }
     block.Add(StateSection::Tail, "turn", turn);
+    if (const BattleSystem* system = BattleSystem::Inst();
+        system != nullptr && system->descWindow && system->descWindow->active) {
+        block.Add(StateSection::Tail, "described", system->actionName->GetText());
+    }
 }
 
 }  // namespace bs

@@ -211,7 +211,7 @@ ui::Element* Engine::FindElement(std::string_view id) const {
     return nullptr;
 }
 
-bool Engine::Press(std::string_view id, std::string* reason) {
+bool Engine::Press(std::string_view id, std::string* reason, PointerSource source) {
     const FrameScope scope(*this);
     router_.SetCanvases(Canvases());
     ui::Element* element = FindElement(id);
@@ -230,10 +230,20 @@ bool Engine::Press(std::string_view id, std::string* reason) {
     if (!ui::AcceptsPress(*element)) {
         return fail("disabled");
     }
-    if (!router_.Tap(*element)) {
+    if (!router_.Tap(*element, source)) {
         return fail("covered");
     }
     return true;
+}
+
+void Engine::Hover(std::string_view id) {
+    const FrameScope scope(*this);
+    router_.SetCanvases(Canvases());
+    const ui::Element* element = FindElement(id);
+    // Off the canvas when there is no such element: whatever was hovered is left.
+    router_.PointerHover(element != nullptr && element->IsShownInTree()
+                             ? element->WorldRect().Center()
+                             : Vec2{-1.0f, -1.0f});
 }
 
 void Engine::BindKey(Key key, std::vector<std::string> elementIds, int taps) {
@@ -317,6 +327,14 @@ void Engine::HandleKey(Key key) {
     const FrameScope scope(*this);
     router_.SetCanvases(Canvases());
     ReturnFocus();
+    // On a slider the left and right arrows move its value; elsewhere they move the focus.
+    if (key == Key::Left || key == Key::Right) {
+        if (auto focused = focus_.lock();
+            focused && focused->GetKind() == ui::Kind::Slider && router_.IsPressable(*focused)) {
+            static_cast<ui::Slider&>(*focused).Step(key == Key::Right ? 1 : -1);
+            return;
+        }
+    }
     switch (key) {
         case Key::Tab:
         case Key::Down:
@@ -363,7 +381,10 @@ void Engine::Route(const InputEvent& event) {
     const Letterbox letterbox(size.x, size.y);
     switch (event.type) {
         case InputEvent::Type::PointerDown:
-            router_.PointerDown(letterbox.WindowToCanvas(event.window));
+            router_.PointerDown(letterbox.WindowToCanvas(event.window), event.source);
+            break;
+        case InputEvent::Type::PointerHover:
+            router_.PointerHover(letterbox.WindowToCanvas(event.window));
             break;
         case InputEvent::Type::PointerMove:
             router_.PointerMove(letterbox.WindowToCanvas(event.window));

@@ -80,9 +80,13 @@ class Engine {
     const std::vector<ui::Element*>& Canvases() const;
     // The element with this id in the topmost scene that has one, or null.
     ui::Element* FindElement(std::string_view id) const;
-    // Presses the control with this id as a tap would. False, with the reason, when there is
-    // none, it is hidden, disabled or covered.
-    bool Press(std::string_view id, std::string* reason = nullptr);
+    // Presses the control with this id as a tap (or a mouse click) would. False, with the
+    // reason, when there is none, it is hidden, disabled or covered.
+    bool Press(std::string_view id, std::string* reason = nullptr,
+               PointerSource source = PointerSource::Touch);
+    // Moves the mouse, no button down, over the centre of the element with this id (over
+    // nothing for an id that names none).
+    void Hover(std::string_view id);
 
     // Keys press the first pressable element of a list of ids (1 to 5 the commands, Space the
     // message window, Escape back or the menu). `taps` 2 gives a control that asks for a

@@ -29,10 +29,24 @@ enum class Key {
     I
 };
 
+// What a pointer press came from: a tap on a touch screen asks for a confirming second tap
+// where a mouse click acts at once.
+enum class PointerSource { Touch, Mouse };
+
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, Quit, WindowChanged };
+    // PointerHover: the mouse moved with no button down (touch has no such thing).
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        PointerHover,
+        KeyDown,
+        Quit,
+        WindowChanged
+    };
     Type type = Type::Quit;
     Vec2 window;  // pointer position in window pixels
+    PointerSource source = PointerSource::Touch;
     Key key = Key::None;
 };
 

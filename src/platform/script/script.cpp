@@ -63,11 +63,14 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line, int lineNumb
         command.number = number;
         return command;
     }
-    if (word == "click" || word == "expect" || word == "screenshot") {
+    if (word == "click" || word == "mouse" || word == "hover" || word == "expect" ||
+        word == "screenshot") {
         if (rest.empty()) {
             return fail(std::string(word) + " needs an argument");
         }
         command.op = word == "click"    ? ScriptOp::Click
+                     : word == "mouse"  ? ScriptOp::MouseClick
+                     : word == "hover"  ? ScriptOp::Hover
                      : word == "expect" ? ScriptOp::Expect
                                         : ScriptOp::Screenshot;
         command.argument = std::string(rest);

@@ -3,6 +3,8 @@
 //
 //   press N          place command N (battle command N in battle); N as in the id, 0 to 6
 //   click ID         any element by its id
+//   mouse ID         the same with a click of the mouse (a battle command acts at once)
+//   hover ID         the mouse over the element, no button down ("hover none" over nothing)
 //   tap              the message window
 //   wait S           let S virtual seconds pass
 //   idle [S]         step until the game waits for input, at most S seconds (default 120)
@@ -33,7 +35,9 @@ enum class ScriptOp {
     Kill,
     Quit,
     AutoIdle,
-    Key
+    Key,
+    MouseClick,
+    Hover
 };
 
 struct ScriptCommand {

@@ -72,9 +72,9 @@ std::string ScriptDriver::Dump() {
     return lastDump_;
 }
 
-bool ScriptDriver::PressElement(const std::string& id) {
+bool ScriptDriver::PressElement(const std::string& id, PointerSource source) {
     std::string reason;
-    if (!engine_.Press(id, &reason)) {
+    if (!engine_.Press(id, &reason, source)) {
         Warn("press on " + id + " ignored: " + reason);
         return false;
     }
@@ -93,6 +93,12 @@ ScriptDriver::Outcome ScriptDriver::Execute(const ScriptCommand& command) {
         }
         case ScriptOp::Click:
             PressElement(command.argument);
+            break;
+        case ScriptOp::MouseClick:
+            PressElement(command.argument, PointerSource::Mouse);
+            break;
+        case ScriptOp::Hover:
+            engine_.Hover(command.argument);
             break;
         case ScriptOp::Tap:
             PressElement("message.window");
@@ -203,8 +209,9 @@ int ScriptDriver::RunInteractive(std::istream& in) {
             status = kExitExpectFailed;
         }
         const ScriptOp op = command->op;
-        if (autoIdle_ && (op == ScriptOp::Press || op == ScriptOp::Click || op == ScriptOp::Tap ||
-                          op == ScriptOp::Key)) {
+        if (autoIdle_ &&
+            (op == ScriptOp::Press || op == ScriptOp::Click || op == ScriptOp::Tap ||
+             op == ScriptOp::Key || op == ScriptOp::MouseClick || op == ScriptOp::Hover)) {
             Idle(kDefaultIdleSeconds);
         }
         if (op != ScriptOp::Dump) {

@@ -48,7 +48,7 @@ class ScriptDriver {
     static long long FramesOf(double seconds);
     // One frame of at most `limit` steps; the steps it covered.
     long long NextFrame(long long limit);
-    bool PressElement(const std::string& id);
+    bool PressElement(const std::string& id, PointerSource source = PointerSource::Touch);
     void Warn(const std::string& message);
 
     Engine& engine_;

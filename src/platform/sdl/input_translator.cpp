@@ -3,10 +3,11 @@
 namespace bs::sdl {
 namespace {
 
-InputEvent Pointer(InputEvent::Type type, Vec2 at) {
+InputEvent Pointer(InputEvent::Type type, Vec2 at, PointerSource source) {
     InputEvent event;
     event.type = type;
     event.window = at;
+    event.source = source;
     return event;
 }
 
@@ -118,7 +119,7 @@ bool InputTranslator::Translate(const SDL_Event& event, InputEvent& out) {
                     // A press that leaves with the pointer must not stay down for ever.
                     if (mouseDown_) {
                         mouseDown_ = false;
-                        out = Pointer(InputEvent::Type::PointerUp, {-1, -1});
+                        out = Pointer(InputEvent::Type::PointerUp, {-1, -1}, PointerSource::Mouse);
                         return true;
                     }
                     return false;
@@ -138,15 +139,17 @@ bool InputTranslator::Translate(const SDL_Event& event, InputEvent& out) {
             }
             mouseDown_ = down;
             out = Pointer(down ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
-                          MouseToPixels(event.button.x, event.button.y));
+                          MouseToPixels(event.button.x, event.button.y), PointerSource::Mouse);
             return true;
         }
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) {
+            if (event.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) {
                 return false;
             }
-            out = Pointer(InputEvent::Type::PointerMove,
-                          MouseToPixels(event.motion.x, event.motion.y));
+            // With no button down the mouse only hovers: it may show what a control does.
+            out =
+                Pointer(mouseDown_ ? InputEvent::Type::PointerMove : InputEvent::Type::PointerHover,
+                        MouseToPixels(event.motion.x, event.motion.y), PointerSource::Mouse);
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -170,7 +173,7 @@ bool InputTranslator::Translate(const SDL_Event& event, InputEvent& out) {
                 event.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                 : event.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                              : InputEvent::Type::PointerMove;
-            out = Pointer(type, at);
+            out = Pointer(type, at, PointerSource::Touch);
             return true;
         }
         case SDL_KEYDOWN: {

@@ -14,8 +14,8 @@ class InputTranslator {
     // differ on high-density screens.
     void SetWindowGeometry(Vec2 windowSize, Vec2 drawableSize);
 
-    // False when the event means nothing to the game (a mouse moving with no button down, a
-    // second finger, a key with no use).
+    // False when the event means nothing to the game (a touch's mouse copy, a second finger, a
+    // key with no use). Mouse presses are marked as the mouse's, fingers as touches.
     bool Translate(const SDL_Event& event, InputEvent& out);
 
     static Key KeyFor(SDL_Keycode key, Uint16 modifiers);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/window_manager_check.h"
 
 namespace bs::sdl {
 namespace {
@@ -211,12 +213,15 @@ void WindowBackend::UpdateGeometry() {
     input_.SetWindowGeometry({static_cast<float>(w), static_cast<float>(h)}, WindowSize());
 }
 
+bool WindowBackend::IsFullscreen() const {
+    return screenFilled_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void WindowBackend::RememberPlacement() {
     const Uint32 flags = SDL_GetWindowFlags(window_);
-    settings_.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    settings_.fullscreen = IsFullscreen();
     // A fullscreen or maximised window would come back at that size as a plain window.
-    if ((flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) !=
-        0) {
+    if (settings_.fullscreen || (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) {
         return;
     }
     int x = 0, y = 0, w = 0, h = 0;
@@ -232,12 +237,41 @@ void WindowBackend::RememberPlacement() {
 
 void WindowBackend::ToggleFullscreen() {
     RememberPlacement();  // the plain window's place, to return to
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    const bool fullscreen = IsFullscreen();
+    if (screenFilled_ || (!fullscreen && !HasWindowManager(window_))) {
+        // SDL would only believe the window fills the screen: it would draw a frame of the
+        // screen's size into a window left at its old size, a slice of the canvas.
+        FillScreen(!fullscreen);
+    } else if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) !=
+               0) {
         log::Warning(std::string("cannot change to fullscreen: ") + SDL_GetError());
     }
     settings_.fullscreen = !fullscreen;
     UpdateGeometry();
+}
+
+void WindowBackend::FillScreen(bool fill) {
+    if (fill) {
+        SDL_GetWindowPosition(window_, &windowedPlace_.x, &windowedPlace_.y);
+        SDL_GetWindowSize(window_, &windowedPlace_.w, &windowedPlace_.h);
+        SDL_Rect bounds;
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+            log::Warning(std::string("cannot change to fullscreen: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_RaiseWindow(window_);
+        screenFilled_ = true;
+        log::Info("no window manager: fullscreen by laying the window over the screen");
+        return;
+    }
+    screenFilled_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowedPlace_.w, windowedPlace_.h);
+    SDL_SetWindowPosition(window_, windowedPlace_.x, windowedPlace_.y);
 }
 
 void WindowBackend::Take(const SDL_Event& event, std::vector<InputEvent>& events) {

@@ -39,6 +39,7 @@ class WindowBackend final : public Backend {
     void AfterFirstFrame() override;
     bool IsHeadless() const override { return false; }
 
+    // F11: fullscreen and back; with no window manager, by laying the window over the screen.
     void ToggleFullscreen();
 
   private:
@@ -46,6 +47,8 @@ class WindowBackend final : public Backend {
     // Takes one SDL event: window bookkeeping, then the game's share, if any.
     void Take(const SDL_Event& event, std::vector<InputEvent>& events);
     void UpdateGeometry();
+    bool IsFullscreen() const;
+    void FillScreen(bool fill);
     void RememberPlacement();
     void OpenController(int deviceIndex);
 
@@ -67,6 +70,8 @@ class WindowBackend final : public Backend {
     bool unchangedFrame_ = false;  // the last wait for input ran out with none
     Uint64 startTicks_ = 0;
     bool quitAfterFirstFrame_ = false;
+    bool screenFilled_ = false;  // fullscreen done by hand (no window manager)
+    SDL_Rect windowedPlace_{0, 0, WindowSettings::kDefaultWidth, WindowSettings::kDefaultHeight};
 };
 
 }  // namespace bs::sdl

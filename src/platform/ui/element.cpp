@@ -1,6 +1,7 @@
 #include "platform/ui/element.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/resources.h"
 #include "platform/utf8.h"
@@ -163,10 +164,18 @@ void Button::Press() {
 
 void Button::PointerUp(Vec2, bool inside) {
     const bool wasDown = pressedDown_;
+    const bool byMouse = pressedByMouse_;
     pressedDown_ = false;
-    if (wasDown && inside) {
-        Press();
+    pressedByMouse_ = false;
+    if (!wasDown || !inside) {
+        return;
     }
+    if (byMouse && interactable && onMouseClick) {
+        auto handler = onMouseClick;  // a copy, as in Press
+        handler();
+        return;
+    }
+    Press();
 }
 
 void Slider::SetValue(float value, bool notify) {
@@ -177,6 +186,21 @@ void Slider::SetValue(float value, bool notify) {
     value_ = value;
     if (notify && onValueChanged) {
         onValueChanged(value_);
+    }
+}
+
+void Slider::Step(int direction, float step) {
+    if (direction == 0 || step <= 0.0f) {
+        return;
+    }
+    // From 0.73 a step up reaches 0.8 and a step down 0.7, so a few presses land on round values;
+    // the small margin keeps a value already on a multiple from counting as short of it.
+    const float steps = value_ / step;
+    const float next =
+        direction > 0 ? std::floor(steps + 1e-3f) + 1.0f : std::ceil(steps - 1e-3f) - 1.0f;
+    SetValue(next * step);
+    if (onReleased) {
+        onReleased(value_);
     }
 }
 

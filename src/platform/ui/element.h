@@ -108,6 +108,9 @@ class Image : public Element {
     Kind GetKind() const override { return Kind::Image; }
     std::string picture;
     bool preserveAspect = false;
+    // The scene's backdrop: where a window is wider (or taller) than the canvas, the bars
+    // beside it show this picture too, softened, instead of black.
+    bool backdrop = false;
     // Sizes the element to its picture's own size, times `scale` (monsters show at three times
     // theirs); the position stays.
     void SetNativeSize(Resources& resources, float scale = 1.0f);
@@ -153,6 +156,11 @@ class Button : public Element {
 
     bool interactable = true;
     std::function<void()> onClick;
+    // A click of the mouse, where it means more than a tap (a battle command acts at once
+    // instead of being selected); onClick when unset.
+    std::function<void()> onMouseClick;
+    // The mouse came over the button (true) or left it (false), pressable or not.
+    std::function<void(bool over)> onHover;
     std::string picture;  // optional; a flat framed fill otherwise
     Color normalColor = Color::Hex(0x2a2230);
     Color disabledColor = Color::Hex(0x1a161c);
@@ -169,8 +177,10 @@ class Button : public Element {
     void PointerUp(Vec2, bool inside) override;
 
   private:
+    friend class InputRouter;  // marks a press as the mouse's
     std::shared_ptr<Text> label_;
     bool pressedDown_ = false;
+    bool pressedByMouse_ = false;
 };
 
 // A value from 0 to 1 set by dragging; tells of every change and of the release.
@@ -184,6 +194,10 @@ class Slider : public Element {
 
     float Value() const { return value_; }
     void SetValue(float value, bool notify = true);
+    // A key's step (an arrow): as a drag to the next multiple of `step` that way, then its
+    // release, so what a release does (a volume kept, a test sound) happens once per key.
+    void Step(int direction, float step = kKeyStep);
+    static constexpr float kKeyStep = 0.1f;
     bool interactable = true;
     std::function<void(float)> onValueChanged;
     std::function<void(float)> onReleased;

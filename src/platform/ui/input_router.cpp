@@ -61,7 +61,7 @@ Element* InputRouter::ControlAt(Vec2 point) const {
     return nullptr;
 }
 
-void InputRouter::PointerDown(Vec2 point) {
+void InputRouter::PointerDown(Vec2 point, PointerSource source) {
     pressed_.reset();
     Element* control = ControlAt(point);
     if (control == nullptr || !AcceptsPress(*control)) {
@@ -69,6 +69,36 @@ void InputRouter::PointerDown(Vec2 point) {
     }
     pressed_ = control->weak_from_this();
     control->PointerDown(point);
+    if (control->GetKind() == Kind::Button) {
+        static_cast<Button*>(control)->pressedByMouse_ = source == PointerSource::Mouse;
+    }
+}
+
+void InputRouter::PointerHover(Vec2 point) {
+    Element* control = ControlAt(point);
+    SetHovered(control != nullptr && control->GetKind() == Kind::Button ? control : nullptr);
+}
+
+void InputRouter::SetHovered(Element* button) {
+    const auto before = hovered_.lock();
+    if (before.get() == button) {
+        return;
+    }
+    hovered_.reset();
+    if (button != nullptr) {
+        hovered_ = button->weak_from_this();
+    }
+    // Copies: a handler may replace the button's handlers or remove the button.
+    if (before) {
+        if (auto left = static_cast<Button&>(*before).onHover) {
+            left(false);
+        }
+    }
+    if (button != nullptr) {
+        if (auto entered = static_cast<Button*>(button)->onHover) {
+            entered(true);
+        }
+    }
 }
 
 void InputRouter::PointerMove(Vec2 point) {
@@ -94,12 +124,12 @@ bool InputRouter::IsPressable(const Element& control) const {
     return ControlAt(control.WorldRect().Center()) == &control;
 }
 
-bool InputRouter::Tap(Element& control) {
+bool InputRouter::Tap(Element& control, PointerSource source) {
     if (!IsPressable(control)) {
         return false;
     }
     const Vec2 center = control.WorldRect().Center();
-    PointerDown(center);
+    PointerDown(center, source);
     PointerUp(center);
     return true;
 }
