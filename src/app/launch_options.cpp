@@ -17,6 +17,8 @@ std::string LaunchUsage() {
            "  --terminal          play in the terminal: messages, numbered choices, status\n"
            "  --text              play through standard input and output (for programs)\n"
            "  --screenshot FILE   after the script (or the first idle moment) save the frame\n"
+           "  --window-size WxH   headless: screenshots of a window this many pixels wide and "
+           "high\n"
            "  --seed N            seed the random source\n"
            "  --data-dir DIR      keep the save, log and settings in DIR\n"
            "  --lang CODE         ja, en, zh, fr, pt or ko for this run (xx: pseudo-language)\n"
@@ -64,6 +66,23 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--screenshot") {
             if (auto v = value()) {
                 o.screenshot = *v;
+            }
+        } else if (arg == "--window-size") {
+            if (auto v = value()) {
+                int w = 0, h = 0;
+                const char* end = v->data() + v->size();
+                const auto first = std::from_chars(v->data(), end, w);
+                const bool split = first.ec == std::errc() && first.ptr != end && *first.ptr == 'x';
+                const auto second =
+                    split ? std::from_chars(first.ptr + 1, end, h) : std::from_chars_result{};
+                // Up to 8K: a bigger surface would only exhaust the memory.
+                if (!split || second.ec != std::errc() || second.ptr != end || w < 1 || h < 1 ||
+                    w > 8192 || h > 8192) {
+                    parsed.errors.push_back(
+                        "--window-size needs WIDTHxHEIGHT from 1 to 8192, not " + *v);
+                } else {
+                    o.windowSize = std::pair{w, h};
+                }
             }
         } else if (arg == "--data-dir") {
             if (auto v = value()) {

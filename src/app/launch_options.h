@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bs {
@@ -15,6 +16,9 @@ struct LaunchOptions {
     bool terminal = false;  // play in a terminal: messages, numbered choices, a status line
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;  // render the frame to this PNG at the end
+    // Headless: the window's size in pixels that screenshots and pointer positions are taken in
+    // (the portrait canvas's own when not given).
+    std::optional<std::pair<int, int>> windowSize;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataFolder;
     std::optional<std::filesystem::path> contentFolder;

@@ -118,6 +118,10 @@ std::string ReadScriptFile(const std::filesystem::path& file, std::string& text)
 
 int RunHeadless(const bs::LaunchOptions& options, bs::DeviceInfo device) {
     auto backend = MakeHeadlessBackend();
+    if (options.windowSize) {
+        backend->SetWindowSize({static_cast<float>(options.windowSize->first),
+                                static_cast<float>(options.windowSize->second)});
+    }
     bs::Engine engine(std::move(device), *backend, std::make_unique<bs::VirtualClock>());
     bs::BindDesktopKeys(engine);  // scripts may play by the keys too
     // This desktop build sells nothing for money: its store and adverts are simulated.

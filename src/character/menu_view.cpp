@@ -88,6 +88,19 @@ std::shared_ptr<ui::Button> AddButton(ui::Element& parent, const std::string& id
     return button;
 }
 
+// A tab of the menu window or of the item stores: open at its foot, brighter and gold-rimmed
+// when it is the one shown.
+std::shared_ptr<ui::Button> AddTab(ui::Element& parent, const std::string& id, Rect rect) {
+    auto tab = AddButton(parent, id, rect);
+    tab->picture = "Images/UI/Tab";
+    return tab;
+}
+
+void MarkTab(ui::Button& tab, bool selected) {
+    tab.picture = selected ? "Images/UI/TabSelected" : "Images/UI/Tab";
+    tab.Label().color = selected ? Color::Hex(0xfff0c8) : kTextColor;
+}
+
 void Label(ui::Button& button, StringKey key) {
     button.SetLabel(Text(key));
     button.Label().style.fontKey = Font();
@@ -189,7 +202,7 @@ void MenuManager::BuildView() {
         menu.window->color = Color::Black().WithAlpha(0.0f);
         menu.window->SetActive(false);
         if (i < 4) {
-            menu.tab = AddButton(*root, kTabIds[i], Rect{8 + 138.0f * i, kTabY, 132, 56});
+            menu.tab = AddTab(*root, kTabIds[i], Rect{8 + 138.0f * i, kTabY, 132, 56});
             const MenuState state = menu.menuState;
             menu.tab->onClick = [this, state] { OnClickTab(state); };
         }
@@ -228,8 +241,8 @@ void MenuManager::BuildItemWindow(ui::Panel& window) {
         StringKey::SELECT_MATERIAL2};
     (void)kStoreKeys;
     for (int i = 0; i < kStoreCount; ++i) {
-        storeTabs[static_cast<std::size_t>(i)] = AddButton(
-            window, "menu.store." + std::to_string(i), Rect{8 + 171.0f * i, kContentY, 165, 44});
+        storeTabs[static_cast<std::size_t>(i)] = AddTab(window, "menu.store." + std::to_string(i),
+                                                        Rect{8 + 171.0f * i, kContentY, 165, 44});
         storeTabs[static_cast<std::size_t>(i)]->onClick = [this, i] { NewInventoryOpen(i); };
     }
     for (int n = 0; n < kItemCells; ++n) {
@@ -400,8 +413,7 @@ void MenuManager::RefreshEquip() {
 void MenuManager::ShowStoreCells() {
     const bool normal = currentStore == kNormalItems;
     for (int i = 0; i < kStoreCount; ++i) {
-        storeTabs[static_cast<std::size_t>(i)]->normalColor =
-            i == currentStore ? Color::Hex(0x5a3440) : Color::Hex(0x2a2230);
+        MarkTab(*storeTabs[static_cast<std::size_t>(i)], i == currentStore);
     }
     RefreshItem();
     NewInventory* store = Store(currentStore);
@@ -532,6 +544,14 @@ void MenuManager::UpdateCovers() {
         !adjusting && !selling && !SpentThisTurn(MenuState::Equip);
     Menu(MenuState::Status).tab->interactable = !adjusting && !selling;
     Menu(MenuState::Config).tab->interactable = !adjusting && !selling && !inCombat;
+    // The selling windows are the item and equipment windows with a selling bar.
+    const MenuState shown = currentMenu == MenuState::ItemShop    ? MenuState::Item
+                            : currentMenu == MenuState::EquipShop ? MenuState::Equip
+                                                                  : currentMenu;
+    for (MenuState tab :
+         {MenuState::Item, MenuState::Equip, MenuState::Status, MenuState::Config}) {
+        MarkTab(*Menu(tab).tab, menuButtonState && shown == tab);
+    }
     closeButton->interactable = !adjusting;
     // Outside battle only: in battle a change of equipment is the turn's one change.
     const PlayerUnit* player = Player();

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "run/save_data_manager.h"
+#include "shell/language_manager.h"
 
 namespace bs {
 namespace {
@@ -71,8 +72,20 @@ void GameManager::BuildView() {
     gemText = bar->Add<ui::Text>("hud.gems", Rect{384, 24, 150, 48});
     gemText->style.size = 32;
     gemText->color = Color::Hex(0x6fc3df);
-    moralImage = bar->Add<ui::Image>("hud.moral", Rect{640, 16, 64, 64});
-    // The knight's morale picks the picture (Moral::SetMoralImage).
+    moralImage = bar->Add<ui::Image>("hud.moral", Rect{646, 4, 56, 56});
+    // The knight's morale picks the picture (Moral::SetMoralImage); the word beside it says what
+    // the picture stands for (the tutorial's page on morale is titled with the same word).
+    // Under the picture: the Items button stands to its left.
+    auto moralLabel = bar->Add<ui::Text>("hud.moral.label", Rect{640, 60, 76, 34});
+    moralLabel->style.size = 20;
+    moralLabel->style.hAlign = HAlign::Center;
+    moralLabel->style.vAlign = VAlign::Middle;
+    moralLabel->style.wrap = false;
+    moralLabel->bestFit = true;
+    moralLabel->minSize = 14;
+    moralLabel->maxSize = 20;
+    moralLabel->color = Color::Hex(0xe8dcc8);
+    GetScene().Create<LocalizationComponents>(moralLabel, StringKey::TUTORIAL_03_TITLE);
     cancelButton = canvas.Add<ui::Button>("hud.cancel", Rect{520, 1180, 180, 80}, "Cancel");
     cancelButton->SetActive(false);
     cancelButton->onClick = [this] { OnClickCancel(); };

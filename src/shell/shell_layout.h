@@ -86,15 +86,18 @@ inline constexpr ActionButtonBoxes ActionPreviewButton(float rowW, float rowH, i
     const float w = (rowW - 3 * gap) / 4;
     const Rect button{static_cast<float>(index) * (w + gap), 0, w, rowH};
     if (w >= 120.0f) {
-        const float icon = std::min(30.0f, rowH - 8);
-        const float cost = std::min(22.0f, rowH - 8);
+        // The icon over the cost in a narrow column at the left, so the name has the rest of
+        // the width and never shrinks below the readable size.
+        const float cost = std::min(20.0f, rowH / 2 - 4);
+        const float icon = std::min(26.0f, rowH - cost - 6);
+        const float column = std::max(icon, cost) + 4;
         return {button,
-                {6, (rowH - icon) / 2, icon, icon},
-                {w - cost - 6, (rowH - cost) / 2, cost, cost},
+                {4, 2, icon, icon},
+                {4 + (icon - cost) / 2, rowH - cost - 2, cost, cost},
                 {"action preview name",
-                 {icon + 8, 3, w - icon - cost - 18, rowH - 6},
+                 {column, 3, w - column - 3, rowH - 6},
                  20,
-                 10,
+                 kMinReadableSize,
                  true,
                  true},
                 false};

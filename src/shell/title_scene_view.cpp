@@ -85,6 +85,7 @@ void TitleSceneManager::Build() {
     imageBG->color = Color::Black();
     imageTitle = canvas.Add<ui::Image>("title.art", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     imageTitle->picture = "Images/UI/Title";
+    imageTitle->backdrop = true;
     imageBrand = canvas.Add<ui::Image>("title.logo", Rect{66, 118, 588, 112});
     imageBrand->picture = "Images/UI/Logo";
     imageBrand->preserveAspect = true;

@@ -35,6 +35,7 @@ void ExplorationScreen::Build(Scene& scene, std::function<void(int)> onCommand,
     background_ =
         canvas.Add<ui::Image>("place.background", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     background_->picture = backgroundImageList()[3];
+    background_->backdrop = true;
     // Low enough that the speaker's feet stand on the backdrop's floor, not on its far wall.
     npc_ = canvas.Add<ui::Image>("place.npc", Rect{144, 410, 288, 288});
     npc_->preserveAspect = true;

@@ -282,6 +282,15 @@ int main(int argc, char** argv) {
             }
         }
     }
+    // The equipment menu's row is where a piece's actions are read before it is worn: its names
+    // keep the readable size. (The warehouse's narrow buttons may go smaller.)
+    if (const layout::TextBox& menuName = kActionNameBoxes[0].boxes.name;
+        menuName.minSize < layout::kMinReadableSize) {
+        ++overflows;
+        std::printf(
+            "action names may shrink to %.0f in the equipment menu, below the readable %.0f\n",
+            menuName.minSize, layout::kMinReadableSize);
+    }
     for (const Column& column : kColumns) {
         const std::string font(LanguageCode(column.language));
         for (const Entity_ActionData::Param& action : data.actionDataList()) {

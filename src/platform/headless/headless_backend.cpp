@@ -20,7 +20,7 @@ bool HeadlessBackend::SaveScreenshot(const std::vector<ui::Element*>& canvases,
         log::Warning("screenshots need the SDL renderer, which this build lacks");
         return false;
     }
-    return screenshot_(canvases, resources, file);
+    return screenshot_(canvases, resources, file, windowSize_);
 }
 
 }  // namespace bs

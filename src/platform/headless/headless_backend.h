@@ -13,8 +13,9 @@ namespace bs {
 
 class HeadlessBackend final : public Backend {
   public:
+    // Renders the canvases into a PNG of the window's size.
     using ScreenshotFunction = std::function<bool(const std::vector<ui::Element*>&, Resources&,
-                                                  const std::filesystem::path&)>;
+                                                  const std::filesystem::path&, Vec2)>;
 
     explicit HeadlessBackend(std::unique_ptr<FontMetrics> metrics = nullptr,
                              ScreenshotFunction screenshot = nullptr);

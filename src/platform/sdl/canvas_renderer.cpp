@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/element.h"
 #include "platform/ui/painter.h"
 
 namespace bs::sdl {
 namespace {
 
 constexpr Color kPlaceholderBorder = Color::Hex(0xff00ff);
+constexpr Color kBarShade{0.38f, 0.34f, 0.36f, 1.0f};
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -38,14 +40,57 @@ void CanvasRenderer::DrawFrame(const std::vector<ui::Element*>& canvases, const 
         return;  // a minimised window
     }
     letterbox_ = Letterbox(static_cast<float>(targetWidth), static_cast<float>(targetHeight));
-    // Whatever reaches past the canvas (a shake, a big effect) stays off the bars.
     const Rect area = letterbox_.CanvasArea();
+    if (area.w + 1.0f < static_cast<float>(targetWidth) ||
+        area.h + 1.0f < static_cast<float>(targetHeight)) {
+        DrawBars(canvases, resources, targetWidth, targetHeight);
+    }
+    // Whatever reaches past the canvas (a shake, a big effect) stays off the bars.
     const SDL_Rect clip{
         static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
         static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
     ui::Paint(canvases, *this, resources, metrics, focus);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+const ui::Image* CanvasRenderer::ShownBackdrop(const std::vector<ui::Element*>& canvases) {
+    const ui::Image* backdrop = nullptr;
+    for (ui::Element* canvas : canvases) {
+        canvas->Visit([&](ui::Element& e) {
+            if (e.GetKind() == ui::Kind::Image) {
+                const auto& image = static_cast<const ui::Image&>(e);
+                // The last drawn wins: a scene on top, or a battle over the corridor.
+                if (image.backdrop && !image.picture.empty() && image.IsShownInTree()) {
+                    backdrop = &image;
+                }
+            }
+        });
+    }
+    return backdrop;
+}
+
+void CanvasRenderer::DrawBars(const std::vector<ui::Element*>& canvases, Resources& resources,
+                              int targetWidth, int targetHeight) {
+    const ui::Image* backdrop = ShownBackdrop(canvases);
+    if (backdrop == nullptr) {
+        return;
+    }
+    const Picture& picture = resources.GetPicture(backdrop->picture);
+    SDL_Texture* soft = pictures_.Softened(picture);
+    if (soft == nullptr || picture.width <= 0 || picture.height <= 0) {
+        return;
+    }
+    // Scaled to cover the whole window, centred, so the bars continue the scene's own light.
+    const float w = static_cast<float>(targetWidth), h = static_cast<float>(targetHeight);
+    const float cover =
+        std::max(w / static_cast<float>(picture.width), h / static_cast<float>(picture.height));
+    const float drawnW = static_cast<float>(picture.width) * cover;
+    const float drawnH = static_cast<float>(picture.height) * cover;
+    const SDL_FRect target{(w - drawnW) / 2.0f, (h - drawnH) / 2.0f, drawnW, drawnH};
+    // Dark enough that the canvas stays what the eye goes to.
+    Tint(soft, kBarShade);
+    SDL_RenderCopyF(renderer_, soft, nullptr, &target);
 }
 
 void CanvasRenderer::FillWindowRect(const SDL_FRect& rect, Color color) {

@@ -1,20 +1,22 @@
 #pragma once
 // Draws interface trees onto an SDL renderer (a window's or a software one on a surface): the
-// canvas is mapped through the letterbox onto the target, black outside it.
+// canvas is mapped through the letterbox onto the target; the bars beside it show the scene's
+// backdrop softened and darkened (black when it has none).
 
 #include <vector>
 
 #include <SDL.h>
 
-#include "platform/viewport_fit.h"
 #include "platform/renderer.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/viewport_fit.h"
 
 namespace bs::ui {
 class Element;
-}
+class Image;
+}  // namespace bs::ui
 
 namespace bs::sdl {
 
@@ -39,6 +41,10 @@ class CanvasRenderer final : public Renderer {
     const Letterbox& CurrentLetterbox() const { return letterbox_; }
 
   private:
+    // The backdrop image shown topmost, or null.
+    static const ui::Image* ShownBackdrop(const std::vector<ui::Element*>& canvases);
+    void DrawBars(const std::vector<ui::Element*>& canvases, Resources& resources, int targetWidth,
+                  int targetHeight);
     void FillWindowRect(const SDL_FRect& rect, Color color);
 
     SDL_Renderer* renderer_;

@@ -2,16 +2,65 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/log.h"
 
 namespace bs::sdl {
 
+namespace {
+
+// A softened picture is this many times smaller than the original, at least kSoftMinimum.
+constexpr int kSoftShrink = 24;
+constexpr int kSoftMinimum = 4;
+
+// One pass of a 3x3 box blur over a small ARGB surface, in place.
+void BoxBlur(SDL_Surface& surface) {
+    const int w = surface.w, h = surface.h;
+    std::vector<Uint32> source(static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        std::copy(row, row + w, source.begin() + y * w);
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < w; ++x) {
+            Uint32 sum[4] = {0, 0, 0, 0};
+            Uint32 count = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int sx = x + dx, sy = y + dy;
+                    if (sx < 0 || sy < 0 || sx >= w || sy >= h) {
+                        continue;
+                    }
+                    const Uint32 p = source[static_cast<std::size_t>(sy * w + sx)];
+                    for (int c = 0; c < 4; ++c) {
+                        sum[c] += (p >> (8 * c)) & 0xffu;
+                    }
+                    ++count;
+                }
+            }
+            Uint32 out = 0;
+            for (int c = 0; c < 4; ++c) {
+                out |= (sum[c] / count) << (8 * c);
+            }
+            row[x] = out;
+        }
+    }
+}
+
+}  // namespace
+
 PictureCache::~PictureCache() {
-    for (auto& [file, texture] : textures_) {
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
+    for (auto* cache : {&textures_, &softened_}) {
+        for (auto& [file, texture] : *cache) {
+            if (texture != nullptr) {
+                SDL_DestroyTexture(texture);
+            }
         }
     }
     if (placeholder_ != nullptr) {
@@ -36,6 +85,42 @@ SDL_Texture* PictureCache::Get(const Picture& picture) {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     textures_.emplace(file, texture);
+    return texture;
+}
+
+SDL_Texture* PictureCache::Softened(const Picture& picture) {
+    if (picture.missing || picture.file.empty()) {
+        return nullptr;
+    }
+    const std::string file = picture.file.string();
+    if (auto it = softened_.find(file); it != softened_.end()) {
+        return it->second;
+    }
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* full =
+        loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (full != nullptr) {
+        const int w = std::max(kSoftMinimum, full->w / kSoftShrink);
+        const int h = std::max(kSoftMinimum, full->h / kSoftShrink);
+        if (SDL_Surface* small =
+                SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_SetSurfaceBlendMode(full, SDL_BLENDMODE_NONE);
+            if (SDL_SoftStretchLinear(full, nullptr, small, nullptr) == 0) {
+                BoxBlur(*small);
+                BoxBlur(*small);
+                texture = SDL_CreateTextureFromSurface(renderer_, small);
+            }
+            SDL_FreeSurface(small);
+        }
+        SDL_FreeSurface(full);
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    softened_.emplace(file, texture);
     return texture;
 }
 

@@ -21,9 +21,9 @@ std::unique_ptr<FontMetrics> CreateFontMetrics() {
 }
 
 bool RenderToPng(const std::vector<ui::Element*>& canvases, Resources& resources,
-                 const std::filesystem::path& file) {
-    OffscreenCanvas canvas(FontLibrary::Shared(), static_cast<int>(kCanvasWidth),
-                           static_cast<int>(kCanvasHeight));
+                 const std::filesystem::path& file, Vec2 size) {
+    OffscreenCanvas canvas(FontLibrary::Shared(), static_cast<int>(size.x),
+                           static_cast<int>(size.y));
     if (!canvas.Ready()) {
         return false;
     }

@@ -25,9 +25,10 @@ std::unique_ptr<Backend> CreateWindowBackend(const DeviceInfo& device, std::stri
 bool ShowProblemBox(const std::string& message);
 // Real font metrics (fontconfig + SDL2_ttf, no window needed) for headless runs.
 std::unique_ptr<FontMetrics> CreateFontMetrics();
-// Renders the canvases with the SDL software renderer onto an offscreen 720x1280 surface and
-// writes a PNG (IMG_SavePNG). Works with no display.
+// Renders the canvases with the SDL software renderer onto an offscreen surface of this size
+// (the canvas's own, 720x1280, unless a window's is given) and writes a PNG (IMG_SavePNG).
+// Works with no display.
 bool RenderToPng(const std::vector<ui::Element*>& canvases, Resources& resources,
-                 const std::filesystem::path& file);
+                 const std::filesystem::path& file, Vec2 size = {kCanvasWidth, kCanvasHeight});
 
 }  // namespace bs::sdl
