@@ -112,8 +112,8 @@ TEST(AssetDecodeTest, MonstersStandOnClearGroundAndBossesAreLarger) {
 
 TEST(AssetDecodeTest, BackgroundsFillAPortraitScreen) {
     for (const char* name :
-         {"TowerRoka1", "TowerRoka2", "TowerRoom", "BaseCamp", "TowerRoka", "LightRoom", "DarkRoom",
-          "FireRoom", "WaterRoom", "EarthRoom", "WindRoom"}) {
+         {"TowerRoka1", "TowerRoka2", "TowerRoom", "BaseCamp", "TowerRoka", "Forge", "LightRoom",
+          "DarkRoom", "FireRoom", "WaterRoom", "EarthRoom", "WindRoom"}) {
         const auto png = DecodePng(kAssets / "Images/BG" / (std::string(name) + ".png"));
         ASSERT_TRUE(png.has_value()) << name;
         EXPECT_EQ(png->width, 720) << name;

@@ -90,6 +90,7 @@ TEST(AssetFilesTest, PicturesLoadedByFixedPathsExist) {
         "Images/BG/TowerRoom",
         "Images/BG/BaseCamp",
         "Images/BG/TowerRoka",
+        "Images/BG/Forge",
         "Images/BG/LightRoom",
         "Images/BG/DarkRoom",
         "Images/BG/FireRoom",

@@ -244,6 +244,16 @@ TEST(TradersFlow, WorkshopRaisesAPieceToFiveAndRefusesItPastThat) {
     EXPECT_TRUE(w.blacksmith->isActiveCommand);
 }
 
+TEST(TradersFlow, TheSmithWorksBeforeHisForgeAndTheCyclopsInTheTowersRoom) {
+    TradersWorld w;
+    w.Start();
+    Cyclops cyclops(w.places(), w.settings);
+    w.Enter(*w.blacksmith);
+    EXPECT_EQ(w.canvas().FindAs<ui::Image>("place.background")->picture, "Images/BG/Forge");
+    w.Enter(cyclops);
+    EXPECT_EQ(w.canvas().FindAs<ui::Image>("place.background")->picture, "Images/BG/TowerRoom");
+}
+
 TEST(TradersFlow, WorkshopShortOfGemsOffersTheStoreAndChangesNothing) {
     TradersWorld w;
     w.Start();

@@ -23,7 +23,11 @@ void WorkshopPlace::OpenWorkshop(StringKey speaker, StringKey line, bool inRoom)
     CountOpen();
     Manager().CommandCover(true);
     isActiveCommand = false;
-    SetBackgroundImage(BG::TowerRoom);
+    if (backdropImage.empty()) {
+        SetBackgroundImage(BG::TowerRoom);
+    } else {
+        Manager().Screen().SetBackgroundPicture(backdropImage);
+    }
     Manager().Screen().SetSpeaker(Text(speaker));
     npcComment = {Text(line)};
     QueueAndPlay(npcComment);
@@ -46,6 +50,7 @@ void WorkshopPlace::ReportState(StateBlock& block) const {
 Blacksmith::Blacksmith(PlaceManager& manager, const TradersSettings& settings)
     : WorkshopPlace(manager, settings) {
     npcImage = "Images/NPC/Blacksmith";
+    backdropImage = "Images/BG/Forge";
 }
 
 void Blacksmith::OpenPlace() {

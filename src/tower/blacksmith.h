@@ -19,6 +19,8 @@ class WorkshopPlace : public BasePlace, public StateReporter {
     void ReportState(StateBlock& block) const override;
 
     std::string npcImage;
+    // The workshop's own backdrop; empty for the tower's room.
+    std::string backdropImage;
 
   protected:
     // The standard opening without any change of music.

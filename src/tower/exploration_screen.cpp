@@ -141,6 +141,10 @@ void ExplorationScreen::SetBackground(int index) {
     background_->picture = CorridorPicture(index, game != nullptr ? game->currentFloor : 1);
 }
 
+void ExplorationScreen::SetBackgroundPicture(const std::string& picture) {
+    background_->picture = picture;
+}
+
 void ExplorationScreen::SetSpeaker(const std::string& name) {
     speaker_->SetText(name);
     speakerPlate_->SetActive(!name.empty());

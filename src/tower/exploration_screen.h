@@ -26,6 +26,8 @@ class ExplorationScreen {
     void Update(bool inCombat, int level, bool statusOpenable);
 
     void SetBackground(int index);
+    // A backdrop of a place's own, outside BasePlace::BG (the smith's forge).
+    void SetBackgroundPicture(const std::string& picture);
     void SetSpeaker(const std::string& name);
     void ShowNpc(const std::string& picture);
     void HideNpc();

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "forge_painter.h"
 #include "rng.h"
 #include "stone_scene.h"
 
@@ -426,6 +427,7 @@ void WriteElementRooms(AssetSink& sink) {
 void WriteBackgrounds(AssetSink& sink) {
     WriteCorridors(sink);
     WriteRoomAndCamp(sink);
+    WriteForge(sink);
     WriteElementRooms(sink);
 }
 
