@@ -7,11 +7,17 @@ if(TARGET bloodspire_asset_gen)
   target_link_libraries(bloodspire_tests PRIVATE PNG::PNG)
   target_compile_definitions(bloodspire_tests PRIVATE
     BLOODSPIRE_ASSET_GEN="$<TARGET_FILE:bloodspire_asset_gen>")
-  # The generator's word matching and the monsters' band features decide what a picture looks
-  # like; their tests build those sources (and the canvas they draw on) into the test program.
+  # The generator's word matching, the monsters' plans and their bands' features and builds
+  # decide what a picture looks like; their tests build those sources (and the canvas they draw
+  # on) into the test program.
   target_sources(bloodspire_tests PRIVATE
     ${CMAKE_SOURCE_DIR}/tools/asset_gen/text_match.cpp
     ${CMAKE_SOURCE_DIR}/tools/asset_gen/monster_band_features.cpp
+    ${CMAKE_SOURCE_DIR}/tools/asset_gen/monster_band_builds.cpp
+    ${CMAKE_SOURCE_DIR}/tools/asset_gen/monster_painter.cpp
+    ${CMAKE_SOURCE_DIR}/tools/asset_gen/monster_shapes.cpp
+    ${CMAKE_SOURCE_DIR}/tools/asset_gen/monster_shapes_upper.cpp
+    ${CMAKE_SOURCE_DIR}/tools/asset_gen/colour_ramp.cpp
     ${CMAKE_SOURCE_DIR}/tools/asset_gen/creature_canvas.cpp
     ${CMAKE_SOURCE_DIR}/tools/asset_gen/surface_shading.cpp
     ${CMAKE_SOURCE_DIR}/tools/asset_gen/image.cpp

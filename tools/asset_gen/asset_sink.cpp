@@ -174,45 +174,113 @@ bool AssetSink::Finish() {
     return !failed_;
 }
 
+namespace {
+
+// How a sheet shows its cells: small pictures enlarged, as the game shows them; large ones
+// reduced.
+struct SheetScale {
+    int scale = 1, shrink = 1, pitch = 1;
+};
+
+SheetScale ScaleFor(int cell) {
+    SheetScale s;
+    s.scale = std::clamp(240 / std::max(cell, 1), 1, 4);
+    s.shrink = std::max(1, (cell + 399) / 400);
+    s.pitch = cell * s.scale / s.shrink + 4;
+    return s;
+}
+
+Image LayOut(const std::vector<std::vector<const Image*>>& rows, const SheetScale& s) {
+    std::size_t columns = 1;
+    for (const auto& row : rows) {
+        columns = std::max(columns, row.size());
+    }
+    Image sheet(static_cast<int>(columns) * s.pitch, static_cast<int>(rows.size()) * s.pitch);
+    sheet.Fill({48, 44, 56, 255});
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const int x = static_cast<int>(c) * s.pitch + 2;
+            const int y = static_cast<int>(r) * s.pitch + 2;
+            const Image& image = *rows[r][c];
+            for (int j = 0; j < image.Height() * s.scale / s.shrink; ++j) {
+                for (int k = 0; k < image.Width() * s.scale / s.shrink; ++k) {
+                    sheet.Blend(x + k, y + j,
+                                image.Get(k * s.shrink / s.scale, j * s.shrink / s.scale));
+                }
+            }
+        }
+    }
+    return sheet;
+}
+
+int LargestSide(const std::vector<Image>& images, int cell) {
+    for (const auto& image : images) {
+        cell = std::max({cell, image.Width(), image.Height()});
+    }
+    return cell;
+}
+
+void WriteSheet(const std::filesystem::path& file, const Image& sheet) {
+    const auto bytes = EncodePng(sheet);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+void AssetSink::AddToSheetRow(const std::string& sheet, int row, const Image& image) {
+    if (sheets_) {
+        sheetRows_[sheet][row].push_back(image);
+    }
+}
+
 void AssetSink::WriteSheets() {
     std::error_code ec;
     std::filesystem::create_directories(sheetFolder_, ec);
     for (const auto& [group, images] : sheetImages_) {
-        int cell = 0;
-        for (const auto& image : images) {
-            cell = std::max({cell, image.Width(), image.Height()});
-        }
-        // Small pictures are shown enlarged, as the game shows them; large ones reduced.
-        const int scale = std::clamp(240 / std::max(cell, 1), 1, 4);
-        const int shrink = std::max(1, (cell + 399) / 400);
-        const int pitch = cell * scale / shrink + 4;
-        const int columns = std::max(1, std::min(static_cast<int>(images.size()), 1600 / pitch));
+        const SheetScale s = ScaleFor(LargestSide(images, 0));
+        const std::size_t columns =
+            std::max(1, std::min(static_cast<int>(images.size()), 1600 / s.pitch));
         // Long groups are split into several sheets of at most eight rows.
-        const int perSheet = columns * 8;
+        const std::size_t perSheet = columns * 8;
         std::string name = group;
         std::replace(name.begin(), name.end(), '/', '_');
         for (std::size_t first = 0; first < images.size(); first += perSheet) {
-            const std::size_t count = std::min(images.size() - first, std::size_t(perSheet));
-            const int rows = (static_cast<int>(count) + columns - 1) / columns;
-            Image sheet(columns * pitch, rows * pitch);
-            sheet.Fill({48, 44, 56, 255});
+            const std::size_t count = std::min(images.size() - first, perSheet);
+            std::vector<std::vector<const Image*>> rows((count + columns - 1) / columns);
             for (std::size_t i = 0; i < count; ++i) {
-                const int x = static_cast<int>(i) % columns * pitch + 2;
-                const int y = static_cast<int>(i) / columns * pitch + 2;
-                const Image& image = images[first + i];
-                for (int j = 0; j < image.Height() * scale / shrink; ++j) {
-                    for (int k = 0; k < image.Width() * scale / shrink; ++k) {
-                        sheet.Blend(x + k, y + j,
-                                    image.Get(k * shrink / scale, j * shrink / scale));
-                    }
-                }
+                rows[i / columns].push_back(&images[first + i]);
             }
             const std::string suffix = first == 0 ? "" : "_" + std::to_string(first / perSheet);
-            const auto bytes = EncodePng(sheet);
-            std::ofstream out(sheetFolder_ / (name + suffix + ".png"),
-                              std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
+            WriteSheet(sheetFolder_ / (name + suffix + ".png"), LayOut(rows, s));
+        }
+    }
+    for (const auto& [sheet, byRow] : sheetRows_) {
+        int cell = 0;
+        std::vector<std::vector<const Image*>> rows;
+        // A long row goes on over further rows of at most a dozen pictures.
+        constexpr std::size_t kColumns = 12;
+        for (const auto& [row, images] : byRow) {
+            cell = LargestSide(images, cell);
+            for (std::size_t i = 0; i < images.size(); ++i) {
+                if (i % kColumns == 0) {
+                    rows.emplace_back();
+                }
+                rows.back().push_back(&images[i]);
+            }
+        }
+        // Twice their size, seven rows a sheet, so that a sheet still shows the pixels.
+        constexpr std::size_t kRowsPerSheet = 7;
+        for (std::size_t first = 0; first < rows.size(); first += kRowsPerSheet) {
+            const std::vector<std::vector<const Image*>> part(
+                rows.begin() + static_cast<std::ptrdiff_t>(first),
+                rows.begin() +
+                    static_cast<std::ptrdiff_t>(std::min(rows.size(), first + kRowsPerSheet)));
+            const std::string suffix =
+                first == 0 ? "" : "_" + std::to_string(first / kRowsPerSheet);
+            WriteSheet(sheetFolder_ / (sheet + suffix + ".png"),
+                       LayOut(part, SheetScale{2, 1, cell * 2 + 4}));
         }
     }
 }

@@ -29,6 +29,9 @@ class AssetSink {
 
     // Also keep pictures for contact sheets, written by Finish into `folder`.
     void EnableSheets(std::filesystem::path folder);
+    // With sheets enabled, also shows `image` on the sheet "<sheet>.png", one row of pictures for
+    // each `row` in ascending order (the monsters by band of ten floors).
+    void AddToSheetRow(const std::string& sheet, int row, const Image& image);
     // Writes manifest.txt (every file with its size and CRC-32, sorted) and removes files that the
     // previous manifest listed but this run did not write. Returns false if anything failed.
     bool Finish();
@@ -51,6 +54,7 @@ class AssetSink {
     bool sheets_ = false;
     std::filesystem::path sheetFolder_;
     std::map<std::string, std::vector<Image>> sheetImages_;
+    std::map<std::string, std::map<int, std::vector<Image>>> sheetRows_;
 };
 
 // True when `name` can be a file name under one of the picture folders: not empty, at most 200

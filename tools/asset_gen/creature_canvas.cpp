@@ -174,6 +174,20 @@ void CreatureCanvas::Rect(float x0, float y0, float x1, float y1, Part part, Pai
     Polygon({x0, y0, x1, y0, x1, y1, x0, y1}, part, paint);
 }
 
+void CreatureCanvas::Remap(const std::function<GridPoint(GridPoint)>& source) {
+    std::vector<Part> remapped(parts_.size(), Part::None);
+    for (int y = 0; y < size_; ++y) {
+        for (int x = 0; x < size_; ++x) {
+            const GridPoint here{(x + 0.5f - offsetX_) / scale_, (y + 0.5f - offsetY_) / scale_};
+            const GridPoint from = source(here);
+            const int sx = static_cast<int>(std::floor(from.x * scale_ + offsetX_));
+            const int sy = static_cast<int>(std::floor(from.y * scale_ + offsetY_));
+            remapped[static_cast<std::size_t>(y * size_ + x)] = At(sx, sy);
+        }
+    }
+    parts_ = std::move(remapped);
+}
+
 void CreatureCanvas::Mirror() {
     for (int y = 0; y < size_; ++y) {
         for (int x = size_ / 2; x < size_; ++x) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "image.h"
@@ -46,6 +47,11 @@ struct CreaturePalette {
     Rgba outline;
 };
 
+// A point of the 48-unit drawing grid.
+struct GridPoint {
+    float x = 0, y = 0;
+};
+
 // A square grid of parts on which a creature is drawn in a 48-unit drawing grid (centre line at
 // x = 24), whatever its pixel size. Only the left half counts: Mirror() copies it to the right,
 // so every creature is symmetric like a creature facing the player.
@@ -66,6 +72,11 @@ class CreatureCanvas {
                Part part, Paint paint = Paint::Over);
     void Polygon(const std::vector<float>& xy, Part part, Paint paint = Paint::Over);
     void Rect(float x0, float y0, float x1, float y1, Part part, Paint paint = Paint::Over);
+
+    // Redraws the picture through a map: each pixel shows the part found at the drawing-grid
+    // point `source` gives for its own grid point (nothing where that falls off the picture).
+    // Reshapes a whole body at once: stretched, tapered, rippled, cut into segments.
+    void Remap(const std::function<GridPoint(GridPoint)>& source);
 
     // Copies the left half onto the right half, then removes stray single pixels.
     void Mirror();

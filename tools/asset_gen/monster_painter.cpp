@@ -7,6 +7,7 @@
 
 #include "colour_ramp.h"
 #include "creature_canvas.h"
+#include "monster_band_builds.h"
 #include "monster_band_features.h"
 #include "monster_shapes.h"
 #include "rng.h"
@@ -138,7 +139,14 @@ bool PlanFromHint(std::string_view hint, BodyPlan& plan) {
         {"wyrmling", BodyPlan::Dragon},  {"salamander", BodyPlan::Serpent},
         {"basilisk", BodyPlan::Serpent}, {"crawler", BodyPlan::Spider},
         {"husk", BodyPlan::Golem},       {"reliquary", BodyPlan::Floater},
-        {"hoarder", BodyPlan::Slime},
+        {"hoarder", BodyPlan::Slime},    {"eel", BodyPlan::Serpent},
+        {"leech", BodyPlan::Serpent},    {"bull", BodyPlan::Beast},
+        {"lynx", BodyPlan::Beast},       {"eagle", BodyPlan::Winged},
+        {"mantis", BodyPlan::Mantis},    {"locust", BodyPlan::Mantis},
+        {"treant", BodyPlan::Treant},    {"jellyfish", BodyPlan::Jelly},
+        {"medusa", BodyPlan::Jelly},     {"hydra", BodyPlan::Hydra},
+        {"seraph", BodyPlan::Seraph},    {"angel", BodyPlan::Seraph},
+        {"swarm", BodyPlan::Swarm},
     };
     for (const auto& w : kWords) {
         if (ContainsWord(hint, w.word)) {
@@ -149,7 +157,7 @@ bool PlanFromHint(std::string_view hint, BodyPlan& plan) {
     return false;
 }
 
-// Relative chances of the plans by attribute, in the order of BodyPlan.
+// Relative chances of the plans of the lower tower by attribute, in the order of BodyPlan.
 constexpr int kPlanCount = 15;
 constexpr std::array<std::array<int, kPlanCount>, 7> kPlanWeights = {{
     {6, 6, 4, 6, 3, 2, 4, 2, 3, 3, 1, 1, 3, 5, 4},  // none
@@ -161,10 +169,27 @@ constexpr std::array<std::array<int, kPlanCount>, 7> kPlanWeights = {{
     {3, 4, 8, 3, 4, 2, 4, 3, 4, 5, 2, 5, 2, 3, 2},  // wind
 }};
 
+// Each stretch of forty floors above the first brings plans of its own, which most of its
+// creatures not named after a plan take: mantises and treants among the moss, jellies and hydras
+// in the frost, hydras and swarms in the furnace, seraphs and jellies under the summit.
+constexpr int kBandsPerStretch = 4;
+constexpr std::array<std::array<BodyPlan, 2>, kMonsterBands / kBandsPerStretch> kStretchPlans = {{
+    {BodyPlan::Slime, BodyPlan::Slime},  // the lowest stretch keeps the lower plans
+    {BodyPlan::Treant, BodyPlan::Mantis},
+    {BodyPlan::Jelly, BodyPlan::Hydra},
+    {BodyPlan::Hydra, BodyPlan::Swarm},
+    {BodyPlan::Seraph, BodyPlan::Jelly},
+}};
+
 BodyPlan PickPlan(const MonsterTraits& traits, MonsterRank rank, Rng& rng) {
     BodyPlan plan = BodyPlan::Slime;
     if (PlanFromHint(traits.hint, plan)) {
         return plan;
+    }
+    const int band = MonsterBand(traits.id);
+    const int stretch = band < 0 ? 0 : band / kBandsPerStretch;
+    if (stretch > 0 && rng.Chance(rank == MonsterRank::Ordinary ? 0.7f : 0.5f)) {
+        return kStretchPlans[static_cast<std::size_t>(stretch)][rng.Int(0, 1)];
     }
     if (rank != MonsterRank::Ordinary) {
         // Bosses favour the grander plans.
@@ -261,7 +286,19 @@ void FadeBottom(Image& image) {
     }
 }
 
+// The creature's own generator; its first number seeds the canvas's edge noise.
+Rng CreatureRng(const MonsterTraits& traits) {
+    return Rng(MixSeed(0xB100D5 + static_cast<std::uint64_t>(traits.attribute),
+                       static_cast<std::uint64_t>(traits.id)));
+}
+
 }  // namespace
+
+BodyPlan MonsterBodyPlan(const MonsterTraits& traits) {
+    Rng rng = CreatureRng(traits);
+    rng.NextU32();
+    return PickPlan(traits, RankOfEnemy(traits.id), rng);
+}
 
 MonsterRank RankOfEnemy(int id) {
     if (id == 200) {
@@ -294,8 +331,7 @@ Image PaintMonster(const MonsterTraits& traits) {
     const MonsterRank rank = RankOfEnemy(traits.id);
     const bool boss = rank != MonsterRank::Ordinary;
     const int size = MonsterSize(rank);
-    Rng rng(MixSeed(0xB100D5 + static_cast<std::uint64_t>(traits.attribute),
-                    static_cast<std::uint64_t>(traits.id)));
+    Rng rng = CreatureRng(traits);
     // Bosses keep a band at the top for their crown and a rim for the aura.
     const float scale = boss ? (size - 10.0f) / 48.0f : size / 48.0f;
     const float offsetX = (size - 48.0f * scale) * 0.5f;
@@ -304,7 +340,7 @@ Image PaintMonster(const MonsterTraits& traits) {
     const BodyPlan plan = PickPlan(traits, rank, rng);
     ShapeContext ctx{canvas, rng, traits.attribute, boss};
     DrawBodyPlan(plan, ctx);
-    if (boss && plan != BodyPlan::Dragon && plan != BodyPlan::Winged) {
+    if (boss && plan != BodyPlan::Dragon && plan != BodyPlan::Winged && plan != BodyPlan::Seraph) {
         // A boss of a plain plan still towers: a mantle of spines behind it.
         canvas.SetJitter(0);
         for (int i = 0; i < 4; ++i) {
@@ -315,6 +351,7 @@ Image PaintMonster(const MonsterTraits& traits) {
     // Its own generator, so that the band's features leave the colours drawn below unchanged.
     Rng bandRng(MixSeed(0xBA9D, static_cast<std::uint64_t>(traits.id)));
     DrawBandFeatures(MonsterBand(traits.id), canvas, bandRng, bodyTop);
+    ReshapeForBand(MonsterBand(traits.id), canvas);
     canvas.Mirror();
     const bool skeleton = plan == BodyPlan::Humanoid && traits.attribute == 2 && rng.Chance(0.35f);
     const CreaturePalette palette = MakePalette(traits.attribute, rng, skeleton);

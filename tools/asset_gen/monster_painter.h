@@ -31,6 +31,13 @@ enum class BodyPlan {
     Knight,
     Mushroom,
     Crab,
+    // The upper tower's own plans, met from the moss floors up.
+    Mantis,
+    Treant,
+    Jelly,
+    Hydra,
+    Seraph,
+    Swarm,
 };
 
 struct MonsterTraits {
@@ -47,6 +54,10 @@ MonsterRank RankOfEnemy(int id);
 
 // Picture size in pixels for a rank (shown at three times this size in battle).
 int MonsterSize(MonsterRank rank);
+
+// The plan the creature is built on: a plan its words name, else one of its stretch's own
+// plans for most creatures above floor 40, else one by chance weighted by attribute.
+BodyPlan MonsterBodyPlan(const MonsterTraits& traits);
 
 // The creature's picture: the same traits always gives the same picture.
 Image PaintMonster(const MonsterTraits& traits);

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
+#include "monster_shape_parts.h"
+#include "monster_shapes_upper.h"
+
 namespace bs::assets {
-namespace {
-
-constexpr float kCx = 24.0f;
-constexpr float kPi = 3.14159265f;
-
-enum class EyeStyle { Round, Glow, Slit, Hollow };
+namespace shape_parts {
 
 EyeStyle PickEyes(ShapeContext& ctx) {
     if (ctx.attribute == 2) {
@@ -21,7 +19,6 @@ EyeStyle PickEyes(ShapeContext& ctx) {
     return r < 7 ? EyeStyle::Glow : EyeStyle::Slit;
 }
 
-// A pair of eyes `off` units either side of the centre line.
 void Eyes(ShapeContext& ctx, EyeStyle style, float off, float y, float size) {
     CreatureCanvas& c = ctx.canvas;
     const float x = kCx - off;
@@ -48,7 +45,6 @@ void Eyes(ShapeContext& ctx, EyeStyle style, float off, float y, float size) {
     }
 }
 
-// A mouth on the centre line: a toothy grin, fangs or a small smile.
 void Mouth(ShapeContext& ctx, float y, float width) {
     CreatureCanvas& c = ctx.canvas;
     c.SetJitter(0);
@@ -76,7 +72,6 @@ void Horns(ShapeContext& ctx, float x, float y, float length, float spread) {
                      0.45f, Part::Horn, Paint::Under);
 }
 
-// Spots or stripes on the body.
 void Markings(ShapeContext& ctx, float top, float bottom, float halfWidth) {
     CreatureCanvas& c = ctx.canvas;
     Rng& rng = ctx.rng;
@@ -94,6 +89,14 @@ void Markings(ShapeContext& ctx, float top, float bottom, float halfWidth) {
         }
     }
 }
+
+}  // namespace shape_parts
+
+namespace {
+
+using namespace shape_parts;
+
+constexpr float kPi = 3.14159265f;
 
 void Slime(ShapeContext& ctx) {
     CreatureCanvas& c = ctx.canvas;
@@ -705,6 +708,14 @@ void DrawBodyPlan(BodyPlan plan, ShapeContext& ctx) {
             break;
         case BodyPlan::Crab:
             Crab(ctx);
+            break;
+        case BodyPlan::Mantis:
+        case BodyPlan::Treant:
+        case BodyPlan::Jelly:
+        case BodyPlan::Hydra:
+        case BodyPlan::Seraph:
+        case BodyPlan::Swarm:
+            DrawUpperBodyPlan(plan, ctx);
             break;
     }
 }

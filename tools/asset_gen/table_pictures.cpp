@@ -9,6 +9,7 @@
 #include "csv_table.h"
 #include "equip_icons.h"
 #include "item_icons.h"
+#include "monster_band_features.h"
 #include "monster_painter.h"
 
 namespace bs::assets {
@@ -76,7 +77,15 @@ int Monsters(const std::string& contentDir, AssetSink& sink) {
         traits.attribute = table->IntCell(row, "EnemyAtt", 0);
         traits.hint = Hint(*table, row, image, {"EnemyNameEn"});
         // When rows share a picture the first row's creature is kept, as lookups keep the first.
-        sink.WritePng("Images/Monster/" + std::string(image), PaintMonster(traits));
+        const std::string path = "Images/Monster/" + std::string(image);
+        if (sink.Has(path + ".png")) {
+            continue;
+        }
+        const Image creature = PaintMonster(traits);
+        sink.WritePng(path, creature);
+        // Contact sheet: a row a band, the ids outside the bands last.
+        const int band = MonsterBand(traits.id);
+        sink.AddToSheetRow("Monster_bands", band < 0 ? kMonsterBands : band, creature);
     }
     return skipped;
 }
