@@ -283,7 +283,8 @@ const ui::Element* Engine::ShownFocus() {
 
 void Engine::ReturnFocus() {
     const auto focused = focus_.lock();
-    if (focused && router_.IsPressable(*focused)) {
+    // A focus merely covered (by a menu over the place) or disabled for a while stays put.
+    if (focused && (router_.IsPressable(*focused) || focused->IsShownInTree())) {
         return;
     }
     // The window that took the focus has closed: it goes back where it was before.
@@ -291,6 +292,14 @@ void Engine::ReturnFocus() {
         focus_ = before;
         focusBefore_.reset();
     }
+}
+
+const ui::Element* Engine::TopWindowOf(const ui::Element& element) {
+    const ui::Element* window = &element;
+    while (window->Parent() != nullptr && window->Parent()->Parent() != nullptr) {
+        window = window->Parent();
+    }
+    return window;
 }
 
 void Engine::MoveFocus(int step) {
@@ -320,7 +329,13 @@ void Engine::MoveFocus(int step) {
     std::ptrdiff_t index = std::distance(controls.begin(), current);
     const auto count = static_cast<std::ptrdiff_t>(controls.size());
     index = ((index + step) % count + count) % count;
-    focus_ = controls[static_cast<std::size_t>(index)]->weak_from_this();
+    ui::Element* next = controls[static_cast<std::size_t>(index)];
+    // Into another window (a menu opened beside the place's commands, which stay free): the
+    // control left is where the focus goes back to once that window closes.
+    if (TopWindowOf(*next) != TopWindowOf(*focused)) {
+        focusBefore_ = focused;
+    }
+    focus_ = next->weak_from_this();
 }
 
 void Engine::HandleKey(Key key) {

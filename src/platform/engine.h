@@ -118,6 +118,8 @@ class Engine {
     class FrameScope;
     void Route(const InputEvent& event);
     void MoveFocus(int step);
+    // The element under the canvas that holds this one: its window, panel or screen.
+    static const ui::Element* TopWindowOf(const ui::Element& element);
     // The first frame on which a control takes a press has been shown: logged and kept for the
     // state block, so that start-up can be measured from outside.
     void NoteReady();

@@ -19,3 +19,4 @@ function(bs_desktop_script name script)
 endfunction()
 
 bs_desktop_script(desktop_mouse_battle mouse_battle.script SEED 1)
+bs_desktop_script(desktop_keyboard_tutorial keyboard_tutorial.script SEED 1)
