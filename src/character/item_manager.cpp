@@ -465,7 +465,8 @@ void ItemManager::ReportState(StateBlock& block) const {
     }
     if (IsShopOpen()) {
         block.Add("shop", std::string(isShopOfItems ? "items" : "equipment") +
-                              (isDiscount ? " discounted" : ""));
+                              (isDiscount ? " discounted" : "") +
+                              (shopPager.IsPaged() ? " | page " + shopPageText->GetText() : ""));
     }
 }
 

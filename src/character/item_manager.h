@@ -10,6 +10,7 @@
 
 #include "character/confirm_ui.h"
 #include "character/item_button.h"
+#include "character/list_pager.h"
 #include "data/entity_equip_list.h"
 #include "data/entity_item_data.h"
 #include "platform/state_report.h"
@@ -132,6 +133,8 @@ class ItemManager : public Singleton<ItemManager>, public StateReporter {
     void OpenEquipShop();
     void UpdateItemButtonList();
     void UpdateEquipButtonList();
+    // The next or previous page of a stock larger than the window's cells.
+    void TurnShopPage(bool forward);
     // A shop button was pressed.
     void SelectShopEntry(int index);
     // Buy the selected item or piece.
@@ -194,6 +197,10 @@ class ItemManager : public Singleton<ItemManager>, public StateReporter {
     std::shared_ptr<ui::Panel> shopDescriptionBox;
     std::shared_ptr<ui::Text> shopDescriptionText;
     std::vector<std::shared_ptr<ItemButton>> itemButtonList;
+    ListPager shopPager{1, 1};  // sized with the cells (item_manager_shop.cpp)
+    std::shared_ptr<ui::Button> shopPrevPage;
+    std::shared_ptr<ui::Button> shopNextPage;
+    std::shared_ptr<ui::Text> shopPageText;
     std::unique_ptr<EquipPreview> equipPreview;
     std::unique_ptr<ConfirmUI> confirmUI;
 
@@ -217,6 +224,9 @@ class ItemManager : public Singleton<ItemManager>, public StateReporter {
     void CloseShopDescription();
     void RefreshShopLabels();
     float StockPrice(int index) const;
+    int StockCount() const;
+    // Points the cells at the stock entries of the current page and shows the page buttons.
+    void ShowShopPage();
     std::shared_ptr<Tween> animation_;
     int pendingLoot_ = -1;  // the loot waiting for room
 };

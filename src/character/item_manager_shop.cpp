@@ -69,6 +69,19 @@ void ItemManager::BuildShopView() {
         button->closeDescription = [this] { CloseShopDescription(); };
         itemButtonList.push_back(std::move(button));
     }
+    shopPager = ListPager(kShopCells, kShopCells);
+    // Under the description and the comparison, over the commands.
+    shopPrevPage = AddButton(*shopWindow, "shop.pages.prev", Rect{8, 556, 168, 52});
+    shopPrevPage->SetLabel("◀");
+    shopPrevPage->onClick = [this] { TurnShopPage(false); };
+    shopNextPage = AddButton(*shopWindow, "shop.pages.next", Rect{524, 556, 168, 52});
+    shopNextPage->SetLabel("▶");
+    shopNextPage->onClick = [this] { TurnShopPage(true); };
+    shopPageText = shopWindow->Add<ui::Text>("shop.pages.page", Rect{184, 556, 332, 52});
+    shopPageText->style.size = 22;
+    shopPageText->style.hAlign = HAlign::Center;
+    shopPageText->style.vAlign = VAlign::Middle;
+    shopPageText->color = kTextColor;
     shopDescriptionBox = shopWindow->Add<ui::Panel>("shop.desc", Rect{8, 356, 684, 90});
     shopDescriptionBox->color = Color::Hex(0x100c10);
     shopDescriptionText = shopDescriptionBox->Add<ui::Text>("shop.desc.text", Rect{10, 6, 664, 80});
@@ -135,6 +148,7 @@ void ItemManager::OpenItemShop() {
     equipShopCommand->SetActive(false);
     CloseShopDescription();
     equipPreview->CloseEquipPreview();
+    shopPager.Reset();
     UpdateItemButtonList();
 }
 
@@ -152,6 +166,7 @@ void ItemManager::OpenEquipShop() {
     equipShopCommand->SetActive(true);
     CloseShopDescription();
     equipPreview->CloseEquipPreview();
+    shopPager.Reset();
     UpdateEquipButtonList();
 }
 
@@ -163,10 +178,41 @@ float ItemManager::StockPrice(int index) const {
     return isShopOfItems ? normalItemList[at]->ItemPrice : equipItemList[at]->Price;
 }
 
+int ItemManager::StockCount() const {
+    return static_cast<int>(isShopOfItems ? normalItemList.size() : equipItemList.size());
+}
+
+void ItemManager::ShowShopPage() {
+    shopPager.SetCount(StockCount());
+    for (std::size_t cell = 0; cell < itemButtonList.size(); ++cell) {
+        itemButtonList[cell]->id = shopPager.IndexOf(static_cast<int>(cell));
+    }
+    const bool paged = shopPager.IsPaged();
+    shopPrevPage->SetActive(paged);
+    shopNextPage->SetActive(paged);
+    shopPageText->SetActive(paged);
+    shopPageText->SetText(std::to_string(shopPager.Page() + 1) + " / " +
+                          std::to_string(shopPager.PageCount()));
+}
+
+void ItemManager::TurnShopPage(bool forward) {
+    shopPager.SetCount(StockCount());
+    if (!(forward ? shopPager.Next() : shopPager.Prev())) {
+        return;
+    }
+    PlaySE(Clip::AudioClipButtonPush);
+    // The cells now show other wares: the selection would point at another one.
+    currentShopIndex = -1;
+    CloseShopDescription();
+    equipPreview->CloseEquipPreview();
+    isShopOfItems ? UpdateItemButtonList() : UpdateEquipButtonList();
+}
+
 void ItemManager::UpdateItemButtonList() {
     const LanguageManager* language = LanguageManager::Inst();
+    ShowShopPage();
     for (auto& button : itemButtonList) {
-        if (button->id >= static_cast<int>(normalItemList.size())) {
+        if (button->id < 0) {
             button->Hide();
             continue;
         }
@@ -182,8 +228,9 @@ void ItemManager::UpdateItemButtonList() {
 
 void ItemManager::UpdateEquipButtonList() {
     const LanguageManager* language = LanguageManager::Inst();
+    ShowShopPage();
     for (auto& button : itemButtonList) {
-        if (button->id >= static_cast<int>(equipItemList.size())) {
+        if (button->id < 0) {
             button->Hide();
             continue;
         }

@@ -131,6 +131,8 @@ void MenuManager::OpenMenu(MenuState menu) {
     RelabelTabs();
     sellItemWindow->SetActive(menu == MenuState::ItemShop);
     sellEquipWindow->SetActive(menu == MenuState::EquipShop);
+    itemPager.Reset();
+    equipPager.Reset();
     if (IsItemMenu()) {
         NewInventoryOpen(kNormalItems);
     }
@@ -197,6 +199,7 @@ void MenuManager::NewInventoryOpen(int index) {
     if (index != currentStore) {
         Deselect();
         CloseItemDescription();
+        itemPager.Reset();
     }
     currentStore = index;
     ShowStoreCells();

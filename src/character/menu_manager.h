@@ -14,6 +14,7 @@
 
 #include "character/confirm_ui.h"
 #include "character/equip_slot.h"
+#include "character/list_pager.h"
 #include "data/entity_item_data.h"
 #include "platform/state_report.h"
 #include "platform/ui/element.h"
@@ -88,6 +89,13 @@ class MenuManager : public Singleton<MenuManager>, public StateReporter {
 
     void ReportState(StateBlock& block) const override;
 
+    // The page buttons under a grid that its list has outgrown.
+    struct PagerRow {
+        std::shared_ptr<ui::Button> prev;
+        std::shared_ptr<ui::Button> next;
+        std::shared_ptr<ui::Text> page;
+    };
+
     // The selection.
     bool isSelectedItem = false;
     ItemButton* currentItemButton = nullptr;
@@ -117,6 +125,11 @@ class MenuManager : public Singleton<MenuManager>, public StateReporter {
     std::vector<std::unique_ptr<ItemButton>> storeCellList;
     std::array<std::unique_ptr<ItemButton>, EquipSlot::kSlotCount> equipSlotList;
     std::vector<std::unique_ptr<ItemButton>> equipButtonList;
+    // Pages of the item window (the normal list or the open store) and of the carried pieces.
+    ListPager itemPager{1, 1};  // sized with the grids (menu_view.cpp)
+    ListPager equipPager{1, 1};
+    PagerRow itemPagerRow;
+    PagerRow equipPagerRow;
     std::shared_ptr<ui::Panel> itemDescriptionBox;
     std::shared_ptr<ui::Text> itemDescriptionText;
     std::shared_ptr<ui::Button> useButton;
@@ -150,6 +163,10 @@ class MenuManager : public Singleton<MenuManager>, public StateReporter {
     void UpdateCovers();
     void ShowStoreCells();
     void ShowCellDescription();
+    // Entries of the item window's open list (the normal items or the open store).
+    int ItemWindowCount() const;
+    void TurnItemPage(bool forward);
+    void TurnEquipPage(bool forward);
     std::string ItemLine(const Entity_ItemData::Param& item) const;
 
     // menu_manager.cpp

@@ -10,6 +10,7 @@
 #include "character/equip_preview.h"
 #include "character/item_button.h"
 #include "character/item_manager.h"
+#include "character/list_pager.h"
 #include "character/menu_manager.h"
 #include "character/player_unit.h"
 #include "character/status_manager.h"
@@ -36,6 +37,9 @@ constexpr int kCarriedCells = 32;  // 4 x 8
 constexpr int kCarriedColumns = 4;
 constexpr float kCarriedCellW = 86;
 constexpr float kSlotH = 40;
+// Once a list outgrows its grid, the grid's last row holds the page buttons.
+constexpr float kItemPagerY = 120 + kItemCellH * (kItemCells / kItemColumns - 1);
+constexpr float kCarriedPagerY = kContentY + kSlotH * (kCarriedCells / kCarriedColumns - 1);
 // Under the slots and the carried pieces: the comparison, the action row, the command row.
 constexpr Rect kEquipPreview{8, 394, 684, 160};
 constexpr float kButtonY = 620;
@@ -99,6 +103,32 @@ std::shared_ptr<ui::Button> AddTab(ui::Element& parent, const std::string& id, R
 void MarkTab(ui::Button& tab, bool selected) {
     tab.picture = selected ? "Images/UI/TabSelected" : "Images/UI/Tab";
     tab.Label().color = selected ? Color::Hex(0xfff0c8) : kTextColor;
+}
+
+// The previous/next buttons and the "2 / 3" between them, hidden while one page holds the list.
+MenuManager::PagerRow AddPagerRow(ui::Element& parent, const std::string& id, Rect row) {
+    MenuManager::PagerRow pager;
+    const float side = row.w / 4;
+    pager.prev = AddButton(parent, id + ".prev", Rect{row.x, row.y, side - 4, row.h});
+    pager.prev->SetLabel("◀");
+    pager.next =
+        AddButton(parent, id + ".next", Rect{row.x + row.w - side + 4, row.y, side - 4, row.h});
+    pager.next->SetLabel("▶");
+    pager.page =
+        parent.Add<ui::Text>(id + ".page", Rect{row.x + side, row.y, row.w - 2 * side, row.h});
+    pager.page->style.size = 22;
+    pager.page->style.hAlign = HAlign::Center;
+    pager.page->style.vAlign = VAlign::Middle;
+    pager.page->color = kTextColor;
+    return pager;
+}
+
+void ShowPagerRow(const MenuManager::PagerRow& row, const ListPager& pager) {
+    const bool paged = pager.IsPaged();
+    row.prev->SetActive(paged);
+    row.next->SetActive(paged);
+    row.page->SetActive(paged);
+    row.page->SetText(std::to_string(pager.Page() + 1) + " / " + std::to_string(pager.PageCount()));
 }
 
 void Label(ui::Button& button, StringKey key) {
@@ -245,6 +275,7 @@ void MenuManager::BuildItemWindow(ui::Panel& window) {
                                                         Rect{8 + 171.0f * i, kContentY, 165, 44});
         storeTabs[static_cast<std::size_t>(i)]->onClick = [this, i] { NewInventoryOpen(i); };
     }
+    itemPager = ListPager(kItemCells, kItemCells - kItemColumns);
     for (int n = 0; n < kItemCells; ++n) {
         const Rect rect{8 + kItemCellW * static_cast<float>(n % kItemColumns),
                         120 + kItemCellH * static_cast<float>(n / kItemColumns), kItemCellW - 4,
@@ -260,6 +291,10 @@ void MenuManager::BuildItemWindow(ui::Panel& window) {
         cell->closeDescription = [this] { CloseItemDescription(); };
         storeCellList.push_back(std::move(cell));
     }
+    itemPagerRow = AddPagerRow(window, "menu.item.pages",
+                               Rect{8, kItemPagerY, kItemCellW * kItemColumns - 4, kItemCellH - 4});
+    itemPagerRow.prev->onClick = [this] { TurnItemPage(false); };
+    itemPagerRow.next->onClick = [this] { TurnItemPage(true); };
     useButton = AddButton(window, "menu.item.use", Rect{8, kButtonY, 220, kButtonH});
     useButton->onClick = [this] { UseItemButton(); };
     disposeButton = AddButton(window, "menu.item.dispose", Rect{240, kButtonY, 220, kButtonH});
@@ -278,6 +313,7 @@ void MenuManager::BuildEquipWindow(ui::Panel& window) {
         slot->closeDescription = [this] { CloseItemDescription(); };
         equipSlotList[static_cast<std::size_t>(i)] = std::move(slot);
     }
+    equipPager = ListPager(kCarriedCells, kCarriedCells - kCarriedColumns);
     for (int n = 0; n < kCarriedCells; ++n) {
         auto button = std::make_unique<ItemButton>(
             window, "menu.equip." + std::to_string(n),
@@ -290,6 +326,11 @@ void MenuManager::BuildEquipWindow(ui::Panel& window) {
         button->closeDescription = [this] { CloseItemDescription(); };
         equipButtonList.push_back(std::move(button));
     }
+    equipPagerRow =
+        AddPagerRow(window, "menu.equip.pages",
+                    Rect{344, kCarriedPagerY, kCarriedCellW * kCarriedColumns - 4, kSlotH - 4});
+    equipPagerRow.prev->onClick = [this] { TurnEquipPage(false); };
+    equipPagerRow.next->onClick = [this] { TurnEquipPage(true); };
     equipPreview = std::make_unique<EquipPreview>(window, "menu.preview", kEquipPreview);
     // The action row under the comparison names the actions, so the comparison's own action line
     // stays hidden; a pressed action's box covers the figures.
@@ -352,16 +393,55 @@ std::string MenuManager::ItemLine(const Entity_ItemData::Param& item) const {
     return language->GetItemName(item) + "\n" + language->GetItemComment1(item);
 }
 
+int MenuManager::ItemWindowCount() const {
+    if (currentStore != kNormalItems) {
+        const NewInventory* store = Store(currentStore);
+        return store != nullptr ? static_cast<int>(store->Entries().size()) : 0;
+    }
+    const GameManager* game = GameManager::Inst();
+    return game != nullptr ? static_cast<int>(game->normalItemList.size()) : 0;
+}
+
+void MenuManager::TurnItemPage(bool forward) {
+    itemPager.SetCount(ItemWindowCount());
+    if (!(forward ? itemPager.Next() : itemPager.Prev())) {
+        return;
+    }
+    // The buttons now show other entries: a selection would point at another one.
+    Deselect();
+    CloseItemDescription();
+    ShowStoreCells();
+}
+
+void MenuManager::TurnEquipPage(bool forward) {
+    const GameManager* game = GameManager::Inst();
+    equipPager.SetCount(game != nullptr ? game->GetEquipItemCount() : 0);
+    if (!(forward ? equipPager.Next() : equipPager.Prev())) {
+        return;
+    }
+    if (currentItemButton != nullptr && currentItemButton->kind == ItemButton::Kind::Equip) {
+        Deselect();
+        equipPreview->CloseEquipPreview();
+        actionPreview->CloseEquipWindow();
+        CloseItemDescription();
+    }
+    RefreshEquip();
+}
+
 void MenuManager::RefreshItem() {
     const GameManager* game = GameManager::Inst();
-    const int count = game != nullptr ? static_cast<int>(game->normalItemList.size()) : 0;
     const bool shown = currentStore == kNormalItems;
+    itemPager.SetCount(ItemWindowCount());
+    ShowPagerRow(itemPagerRow, itemPager);
     const LanguageManager* language = Lang();
-    for (auto& button : itemButtonList) {
-        if (!shown || button->id >= count) {
+    for (std::size_t cell = 0; cell < itemButtonList.size(); ++cell) {
+        auto& button = itemButtonList[cell];
+        const int index = itemPager.IndexOf(static_cast<int>(cell));
+        if (!shown || index < 0) {
             button->Hide();
             continue;
         }
+        button->id = index;
         const Entity_ItemData::Param& item =
             *game->normalItemList[static_cast<std::size_t>(button->id)];
         button->Show(ItemPicture(item),
@@ -397,12 +477,16 @@ void MenuManager::RefreshEquip() {
         }
         slot->SetCursor(currentItemButton == slot.get());
     }
-    const int count = game != nullptr ? game->GetEquipItemCount() : 0;
-    for (auto& button : equipButtonList) {
-        if (button->id >= count) {
+    equipPager.SetCount(game != nullptr ? game->GetEquipItemCount() : 0);
+    ShowPagerRow(equipPagerRow, equipPager);
+    for (std::size_t cell = 0; cell < equipButtonList.size(); ++cell) {
+        auto& button = equipButtonList[cell];
+        const int index = equipPager.IndexOf(static_cast<int>(cell));
+        if (index < 0) {
             button->Hide();
             continue;
         }
+        button->id = index;
         const Entity_EquipList::Param& piece = *game->GetEquipItem(button->id);
         button->Show(EquipPicture(piece), EquipName(piece));
         ShowPrice(*button, ItemManager::SellPrice(piece), &piece);
@@ -420,11 +504,14 @@ void MenuManager::ShowStoreCells() {
     const DataManager* data = DataManager::Inst();
     const LanguageManager* language = Lang();
     const auto entries = store != nullptr ? store->Entries() : std::vector<std::pair<int, int>>{};
-    for (auto& cell : storeCellList) {
-        if (normal || cell->id >= static_cast<int>(entries.size())) {
+    for (std::size_t at = 0; at < storeCellList.size(); ++at) {
+        auto& cell = storeCellList[at];
+        const int index = itemPager.IndexOf(static_cast<int>(at));
+        if (normal || index < 0 || index >= static_cast<int>(entries.size())) {
             cell->Hide();
             continue;
         }
+        cell->id = index;
         const auto [id, count] = entries[static_cast<std::size_t>(cell->id)];
         std::string picture;
         std::string name;
@@ -578,6 +665,12 @@ void MenuManager::ReportState(StateBlock& block) const {
             static constexpr const char* kStores[kStoreCount] = {"", "valuables", "materials 1",
                                                                  "materials 2"};
             line += std::string(" | ") + kStores[currentStore];
+        }
+        for (const PagerRow* row : {&itemPagerRow, &equipPagerRow}) {
+            if (row->page->IsShownInTree()) {
+                line += std::string(row == &itemPagerRow ? " | item page " : " | carried page ") +
+                        row->page->GetText();
+            }
         }
         block.Add("menu", line);
     }

@@ -72,7 +72,7 @@ void LockMenuButton(bool locked) {
 }  // namespace
 
 Storage::Storage(StorageManager& owner, Kind kind, int cells)
-    : manager(&owner), kind(kind), cellCount_(std::max(1, cells)) {}
+    : manager(&owner), kind(kind), cellCount_(std::max(1, cells)), pager_(cellCount_, cellCount_) {}
 
 Storage::~Storage() = default;
 
@@ -126,8 +126,8 @@ void Storage::Build(ui::Element& parent, const std::string& id) {
     switch (kind) {
         case Kind::HandOver:
             actionButton_->onClick = [this] { OnClickItemHandOver(); };
-            prev->SetActive(false);
-            next->SetActive(false);
+            prev->onClick = [this] { PrevHandOverPage(); };
+            next->onClick = [this] { NextHandOverPage(); };
             break;
         case Kind::Recieve:
             actionButton_->onClick = [this] { OnClickRecieveButton(); };
@@ -150,6 +150,7 @@ void Storage::OpenWindow() {
     SetDummyCommand(true);
     LockMenuButton(true);
     nameText->SetText("");
+    pager_.Reset();
     if (isDeadItem()) {
         currentDeadCharacter = 0;
         UpdateReceivePage();
@@ -159,7 +160,8 @@ void Storage::OpenWindow() {
         UpdateReceivePage();
         LockMenuButton(false);
     } else {
-        pageNumber->SetText("");
+        CountPages();
+        pageNumber->SetText(PageText());
     }
     actionButton_->SetLabel(
         Text(isHandOver() ? StringKey::WAREHOUSE_SELECT_1W : StringKey::WAREHOUSE_SELECT_2));
@@ -190,13 +192,14 @@ void Storage::LoadInventoryData() {
         cell.useSlot = true;
     };
     const GameManager* game = GameManager::Inst();
+    CountPages();
     if (isHandOver()) {
-        const int count = game != nullptr ? game->GetEquipItemCount() : 0;
-        for (int i = 0; i < count && i < cellCount_; ++i) {
-            if (const auto* piece = game->GetEquipItem(i)) {
+        for (int i = 0; i < cellCount_ && pager_.IndexOf(i) >= 0; ++i) {
+            if (const auto* piece = game->GetEquipItem(ListIndex(i))) {
                 show(i, *piece, false);
             }
         }
+        pageNumber->SetText(PageText());
     } else if (isRecieve()) {
         for (int i = 0; i < manager->inventoryCapacity && i < cellCount_; ++i) {
             const auto* piece =
@@ -207,11 +210,32 @@ void Storage::LoadInventoryData() {
             show(i, *piece, false);
         }
     } else {
-        const int count = manager->GetCountDeadItem(currentDeadCharacter);
-        for (int i = 0; i < count && i < cellCount_; ++i) {
-            show(i, *manager->GetDeadItem(currentDeadCharacter, i), true);
+        for (int i = 0; i < cellCount_ && pager_.IndexOf(i) >= 0; ++i) {
+            if (const auto* piece = manager->GetDeadItem(currentDeadCharacter, ListIndex(i))) {
+                show(i, *piece, true);
+            }
         }
     }
+}
+
+int Storage::ListIndex(int cell) const {
+    return pager_.FirstIndex() + cell;
+}
+
+void Storage::CountPages() {
+    if (isHandOver()) {
+        const GameManager* game = GameManager::Inst();
+        pager_.SetCount(game != nullptr ? game->GetEquipItemCount() : 0);
+    } else if (isDeadItem()) {
+        pager_.SetCount(manager->GetCountDeadItem(currentDeadCharacter));
+    }
+}
+
+std::string Storage::PageText() const {
+    if (pager_.PageCount() <= 1) {
+        return "";
+    }
+    return std::to_string(pager_.Page() + 1) + " / " + std::to_string(pager_.PageCount());
 }
 
 std::string Storage::FindEquipItemSprite(const Entity_EquipList::Param& piece) {
@@ -258,11 +282,11 @@ const Entity_EquipList::Param* Storage::SelectedPiece() const {
         return nullptr;
     }
     if (isDeadItem()) {
-        return manager->GetDeadItem(currentDeadCharacter, currentButtonID);
+        return manager->GetDeadItem(currentDeadCharacter, ListIndex(currentButtonID));
     }
     if (isHandOver()) {
         const GameManager* game = GameManager::Inst();
-        return game != nullptr ? game->GetEquipItem(currentButtonID) : nullptr;
+        return game != nullptr ? game->GetEquipItem(ListIndex(currentButtonID)) : nullptr;
     }
     return manager->GetStorageItem(manager->inventoryCapacity * currentReceivePage +
                                    currentButtonID);
@@ -324,7 +348,7 @@ void Storage::OnClickItemHandOver() {
         Refused(Text(StringKey::WAREHOUSE_FULL));
         return;
     }
-    auto piece = game->TakeEquipItem(currentButtonID);
+    auto piece = game->TakeEquipItem(ListIndex(currentButtonID));
     if (!piece) {
         return;
     }
@@ -384,7 +408,7 @@ void Storage::RecieveDeadItemButton(int price) {
     GameManager* game = GameManager::Inst();
     ItemManager* items = ItemManager::Inst();
     const int knight = currentDeadCharacter;
-    const int index = currentButtonID;
+    const int index = ListIndex(currentButtonID);
     if (game == nullptr || items == nullptr || manager->GetDeadItem(knight, index) == nullptr) {
         return;
     }
@@ -414,7 +438,42 @@ void Storage::RecieveDeadItemButton(int price) {
 
 // --- Pages and fallen knights ---
 
+void Storage::AfterPageTurn() {
+    SoundManager::Inst().PlaySE(Clip::AudioClipButtonPush);
+    currentButtonID = -1;
+    ClosePreviews();
+    if (!isHandOver()) {
+        UpdateReceivePage();
+    }
+    LoadInventoryData();
+}
+
+void Storage::NextHandOverPage() {
+    CountPages();
+    if (!pager_.Next()) {
+        SoundManager::Inst().PlaySE(Clip::AudioClipAttackMiss);
+        return;
+    }
+    AfterPageTurn();
+}
+
+void Storage::PrevHandOverPage() {
+    CountPages();
+    if (!pager_.Prev()) {
+        SoundManager::Inst().PlaySE(Clip::AudioClipAttackMiss);
+        return;
+    }
+    AfterPageTurn();
+}
+
+// A knight whose relics take more than one page shows them all before the next knight's.
 void Storage::NextCharacter() {
+    CountPages();
+    if (pager_.Page() + 1 < pager_.PageCount()) {
+        pager_.Next();
+        AfterPageTurn();
+        return;
+    }
     if (currentDeadCharacter + 1 >= manager->GetCountDeadChara()) {
         log::Info("next");
         SoundManager::Inst().PlaySE(Clip::AudioClipAttackMiss);
@@ -422,6 +481,7 @@ void Storage::NextCharacter() {
     }
     SoundManager::Inst().PlaySE(Clip::AudioClipButtonPush);
     ++currentDeadCharacter;
+    pager_.Reset();
     currentButtonID = -1;
     ClosePreviews();
     UpdateReceivePage();
@@ -429,6 +489,11 @@ void Storage::NextCharacter() {
 }
 
 void Storage::PrevCharacter() {
+    if (pager_.Page() > 0) {
+        pager_.Prev();
+        AfterPageTurn();
+        return;
+    }
     if (currentDeadCharacter <= 0) {
         log::Info("prev");
         SoundManager::Inst().PlaySE(Clip::AudioClipAttackMiss);
@@ -436,6 +501,9 @@ void Storage::PrevCharacter() {
     }
     SoundManager::Inst().PlaySE(Clip::AudioClipButtonPush);
     --currentDeadCharacter;
+    // The previous knight's last page.
+    pager_.SetCount(manager->GetCountDeadItem(currentDeadCharacter));
+    pager_.ShowIndex(manager->GetCountDeadItem(currentDeadCharacter) - 1);
     currentButtonID = -1;
     ClosePreviews();
     UpdateReceivePage();
@@ -462,8 +530,11 @@ void Storage::PrevReceivePage() {
 
 void Storage::UpdateReceivePage() {
     if (isDeadItem()) {
+        CountPages();
+        const std::string pages = PageText();
         pageNumber->SetText(
-            Replace(Text(StringKey::RELICS_TEXT), "{0}", std::to_string(currentDeadCharacter + 1)));
+            Replace(Text(StringKey::RELICS_TEXT), "{0}", std::to_string(currentDeadCharacter + 1)) +
+            (pages.empty() ? "" : " (" + pages + ")"));
         const LanguageManager* language = LanguageManager::Inst();
         const int id = manager->GetDeadCharacterId(currentDeadCharacter);
         nameText->SetText(language != nullptr && id >= 0 ? language->GetName(id) : "");
@@ -488,10 +559,10 @@ std::string Storage::Describe() const {
         const Entity_EquipList::Param* piece = nullptr;
         const int at = static_cast<int>(i);
         if (isDeadItem()) {
-            piece = manager->GetDeadItem(currentDeadCharacter, at);
+            piece = manager->GetDeadItem(currentDeadCharacter, ListIndex(at));
         } else if (isHandOver()) {
             const GameManager* game = GameManager::Inst();
-            piece = game != nullptr ? game->GetEquipItem(at) : nullptr;
+            piece = game != nullptr ? game->GetEquipItem(ListIndex(at)) : nullptr;
         } else {
             piece = manager->GetStorageItem(manager->inventoryCapacity * currentReceivePage + at);
         }

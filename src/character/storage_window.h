@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "character/list_pager.h"
 #include "data/entity_equip_list.h"
 #include "platform/ui/element.h"
 
@@ -51,6 +52,9 @@ class Storage {
     void NextReceivePage();
     void PrevReceivePage();
     void UpdateReceivePage();
+    // The hand-over window's pages of the carried pieces (more than its cells may be carried).
+    void NextHandOverPage();
+    void PrevHandOverPage();
 
     bool IsOpen() const { return storageWindow != nullptr && storageWindow->active; }
     std::string Describe() const;
@@ -79,10 +83,19 @@ class Storage {
     // What follows a successful move: no selection, cells refilled, previews closed, the
     // substitute bar back, saved.
     void AfterMove();
+    // The list position cell `cell` shows: a carried piece, or a relic of the shown knight.
+    int ListIndex(int cell) const;
+    // The count the page buttons turn over, set into `pager_`.
+    void CountPages();
+    // "2 / 3" while the shown list takes more than one page, else nothing.
+    std::string PageText() const;
+    void AfterPageTurn();
     void SetDescription(const std::string& text);
     void Refused(const std::string& text);
 
     int cellCount_;
+    // Pages of the carried pieces (hand-over) or of one fallen knight's relics.
+    ListPager pager_;
     std::vector<Cell> cells_;
     std::shared_ptr<ui::Button> actionButton_;
     std::unique_ptr<bs::EquipPreview> equipPreview_;

@@ -25,3 +25,14 @@ endfunction()
 bs_trader_script(traders_visit traders_visit.script door_merchant.patch visit CLEAN KILLED)
 bs_trader_script(traders_after_kill traders_after_kill.script door_merchant.patch visit)
 set_tests_properties(traders_after_kill PROPERTIES DEPENDS traders_visit)
+
+# The floor-41 merchant on a crafted save: all 22 items offered over two pages, the last two
+# bought from the second.
+add_test(NAME traders_floor41_shop_pages
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:bloodspire> -DDATA=${BS_TRADERS_DATA}/floor41
+                 -DSETUP=${BS_TRADERS_DIR}/../order/new_knight_in_hall.script
+                 -DSAVE=${BS_TRADERS_DIR}/floor41_merchant.save
+                 -DSCRIPT=${BS_TRADERS_DIR}/floor41_shop.script
+                 -DPATCH=${BS_TRADERS_DIR}/door_merchant.patch -DCONTENT=${BLOODSPIRE_CONTENT_DIR}
+                 -P ${BS_TRADERS_DIR}/../possessions/run_crafted_save.cmake.in)
+set_tests_properties(traders_floor41_shop_pages PROPERTIES TIMEOUT 120)
