@@ -23,6 +23,8 @@ if(NOT EXISTS "${CMAKE_BINARY_DIR}/content")
 endif()
 
 install(TARGETS bloodspire RUNTIME DESTINATION ${BLOODSPIRE_INSTALL_BINDIR})
+# The content folder holds the tables, the settings and the privacy policy page
+# (content/privacy/index.html), which the settings open from here.
 install(DIRECTORY ${BLOODSPIRE_CONTENT_DIR}/ DESTINATION ${BLOODSPIRE_INSTALL_DATADIR}/content
         PATTERN README.md EXCLUDE)
 install(DIRECTORY ${BLOODSPIRE_ASSET_DIR}/ DESTINATION ${BLOODSPIRE_INSTALL_DATADIR}/assets

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <random>
@@ -106,16 +107,12 @@ bool IsOpenableUrl(std::string_view url) {
     return true;
 }
 
-bool OpenUrl(std::string_view url) {
-    if (!IsOpenableUrl(url)) {
-        log::Warning("refused to open address: " + std::string(url));
-        return false;
-    }
-    const std::string address(url);
+namespace {
+
+bool SpawnOpener(const std::string& address) {
 #ifdef __EMSCRIPTEN__
-    // In a browser the address opens in a new tab, with no hold on the game's page.
-    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
-    return true;
+    (void)address;  // a page among the game's own files is out of the browser tab's reach
+    return false;
 #else
     char program[] = "xdg-open";
     char* argv[] = {program, const_cast<char*>(address.c_str()), nullptr};
@@ -128,6 +125,61 @@ bool OpenUrl(std::string_view url) {
     int status = 0;
     ::waitpid(pid, &status, WNOHANG);
     return true;
+#endif
+}
+
+}  // namespace
+
+std::string FileUrl(const std::filesystem::path& file, std::string_view fragment) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    if (error) {
+        absolute = file;
+    }
+    std::string url = "file://";
+    for (const char c : absolute.lexically_normal().string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            url += c;
+        } else {
+            url += '%';
+            url += kHex[byte >> 4];
+            url += kHex[byte & 0x0f];
+        }
+    }
+    const bool plainFragment =
+        !fragment.empty() && std::all_of(fragment.begin(), fragment.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) != 0;
+        });
+    if (plainFragment) {
+        url += '#';
+        url += fragment;
+    }
+    return url;
+}
+
+bool OpenLocalPage(const std::filesystem::path& file, std::string_view fragment) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        log::Warning("the page to open is missing: " + file.string());
+        return false;
+    }
+    return SpawnOpener(FileUrl(file, fragment));
+}
+
+bool OpenUrl(std::string_view url) {
+    if (!IsOpenableUrl(url)) {
+        log::Warning("refused to open address: " + std::string(url));
+        return false;
+    }
+    const std::string address(url);
+#ifdef __EMSCRIPTEN__
+    // In a browser the address opens in a new tab, with no hold on the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
+    return true;
+#else
+    return SpawnOpener(address);
 #endif
 }
 

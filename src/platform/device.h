@@ -35,4 +35,13 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& dataFolder);
 bool OpenUrl(std::string_view url);
 bool IsOpenableUrl(std::string_view url);
 
+// The file:// address of a local file: its absolute path, every byte but letters, digits, "-._~"
+// and "/" percent-encoded, then "#fragment" when one is given (letters and digits only; any
+// other fragment is left off).
+std::string FileUrl(const std::filesystem::path& file, std::string_view fragment = {});
+// Opens one of the game's own shipped pages (a regular file) in the desktop's browser, as
+// FileUrl(file, fragment), without a shell. False, logged, when the file is missing or no opener
+// starts.
+bool OpenLocalPage(const std::filesystem::path& file, std::string_view fragment = {});
+
 }  // namespace bs

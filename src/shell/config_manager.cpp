@@ -1,13 +1,17 @@
 #include "shell/config_manager.h"
 
+#include <filesystem>
+
 #include "run/save_data_manager.h"
 
+#include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui/tweens.h"
 #include "run/save_data_manager.h"
 #include "shell/language_manager.h"
+#include "shell/privacy_page.h"
 #include "shell/shell_layout.h"
 #include "shell/sound_manager.h"
 
@@ -17,6 +21,9 @@ namespace {
 constexpr float kRowHeight = 100.0f;
 constexpr float kLabelX = 30.0f;
 constexpr float kValueX = 310.0f;
+// The four wide buttons under the sliders.
+constexpr float kWideHeight = 76.0f;
+constexpr float kWideStep = 85.0f;
 
 void PlayButtonSound() {
     SoundManager::Inst().PlaySE(Clip::AudioClipButtonPush);
@@ -97,9 +104,9 @@ void ConfigManager::Build() {
 
     y += kRowHeight + 40;
     auto wideButton = [&](std::string id, StringKey key, float top) {
-        auto button = panel->Add<ui::Button>(std::move(id), Rect{kLabelX, top, 580, 80});
+        auto button = panel->Add<ui::Button>(std::move(id), Rect{kLabelX, top, 580, kWideHeight});
         StyleText(button->Label(), layout::kConfigValue);
-        button->Label().rect = {0, 0, 580, 80};
+        button->Label().rect = {0, 0, 580, kWideHeight};
         button->Label().style.hAlign = HAlign::Center;
         scene.Create<LocalizationComponents>(std::shared_ptr<ui::Text>(button, &button->Label()),
                                              key);
@@ -108,10 +115,11 @@ void ConfigManager::Build() {
     wideButton("config.tutorial", StringKey::CONFIG_BUTTON_TUTORIAL, y)->onClick = [this] {
         OnClickTutorial();
     };
-    wideButton("config.title", StringKey::CONFIG_BUTTON_TITLE, y + 100)->onClick = [this] {
-        OnClickGoToTitle();
-    };
-    wideButton("config.close", StringKey::SELECT_CLOSE, y + 200)->onClick = [this] {
+    wideButton("config.privacy", StringKey::TITLE_BUTTON_PRIVACY_POLICY, y + kWideStep)->onClick =
+        [this] { OnClickPrivacyPolicy(); };
+    wideButton("config.title", StringKey::CONFIG_BUTTON_TITLE, y + 2 * kWideStep)->onClick =
+        [this] { OnClickGoToTitle(); };
+    wideButton("config.close", StringKey::SELECT_CLOSE, y + 3 * kWideStep)->onClick = [this] {
         PlayButtonSound();
         ClosePanel();
     };
@@ -179,6 +187,24 @@ void ConfigManager::OnClickTutorial() {
     }
 }
 
+void ConfigManager::OnClickPrivacyPolicy() {
+    PlayButtonSound();
+    lastOpenedPage = PrivacyPageUrl();
+    bool opened = false;
+    if (openPage) {
+        opened = openPage(lastOpenedPage);
+    } else if (GetEngine().GetBackend().IsHeadless()) {
+        std::error_code error;
+        opened = std::filesystem::is_regular_file(PrivacyPageFile(), error);
+    } else {
+        opened = OpenLocalPage(PrivacyPageFile(), PrivacyPageSection());
+    }
+    if (!opened) {
+        lastOpenedPage += " (not opened)";
+        log::Warning("the privacy policy could not be opened: " + PrivacyPageFile().string());
+    }
+}
+
 void ConfigManager::OnClickGoToTitle() {
     PlayButtonSound();
     if (leaving_) {
@@ -240,6 +266,9 @@ void ConfigManager::ReportState(StateBlock& block) const {
         block.Add(StateSection::Message, "config",
                   "speed " + std::to_string(static_cast<int>(textSpeed)) + " | flash " +
                       (isFlash ? "on" : "off"));
+    }
+    if (!lastOpenedPage.empty()) {
+        block.Add("privacy", lastOpenedPage);
     }
 }
 

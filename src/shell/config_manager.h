@@ -1,9 +1,12 @@
 #pragma once
 // The settings of the main scene and their panel: text speed, screen flash, music and effect
-// volumes, the tutorial and the way back to the title. Changes are kept in memory and reach the
-// save with the next Save().
+// volumes, the tutorial, the privacy policy and the way back to the title. Changes are kept in
+// memory and reach the save with the next Save().
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/state_report.h"
 #include "platform/tween.h"
@@ -23,6 +26,9 @@ class ConfigManager : public Singleton<ConfigManager>, public StateReporter {
     void OnClickChangeFlash();
     // Opens the tutorial scene over the main scene.
     void OnClickTutorial();
+    // Button sound; the shipped privacy page in the desktop's browser, at the current
+    // language's section.
+    void OnClickPrivacyPolicy();
     // Fades to black over timeFadeOut, then loads "Title".
     void OnClickGoToTitle();
     // Music volume follows the slider on every change.
@@ -49,6 +55,11 @@ class ConfigManager : public Singleton<ConfigManager>, public StateReporter {
     std::shared_ptr<ui::Slider> sliderSE;
     std::shared_ptr<ui::Image> imageCursor;
     std::shared_ptr<ui::Image> panelFade;
+
+    // Opens the privacy page's address; unset, the desktop's browser does (headless: the page
+    // is only looked for). Tests put their own here.
+    std::function<bool(std::string_view url)> openPage;
+    std::string lastOpenedPage;  // the privacy page's address once opened
 
   protected:
     void SingletonAwake() override;

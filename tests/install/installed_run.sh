@@ -23,7 +23,7 @@ program="$tree/games/bloodspire"
 
 for file in games/bloodspire share/games/bloodspire/content/settings.json \
   share/games/bloodspire/content/tables/Entity_EnemyData.csv \
-  share/games/bloodspire/assets/Images/UI/Logo.png \
+  share/games/bloodspire/assets/Images/UI/Logo.png share/games/bloodspire/content/privacy/index.html \
   share/applications/bloodspire.desktop share/metainfo/net.bloodspire.game.metainfo.xml \
   share/icons/hicolor/48x48/apps/bloodspire.png share/icons/hicolor/256x256/apps/bloodspire.png \
   share/icons/hicolor/scalable/apps/bloodspire.svg share/man/man6/bloodspire.6.gz; do

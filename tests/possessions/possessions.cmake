@@ -44,3 +44,23 @@ foreach(step sell_to_merchant sell_to_merchant_after_kill)
 endforeach()
 set_tests_properties(possessions_sell_to_merchant_after_kill PROPERTIES
                      DEPENDS possessions_sell_to_merchant)
+
+# A crafted save with forty carried pieces: the equipment menu's pages show the 33rd to the 40th
+# and put them on.
+add_test(NAME possessions_forty_carried
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:bloodspire>
+                 -DDATA=${BS_POSSESSIONS_DATA}/forty
+                 -DSETUP=${CMAKE_CURRENT_LIST_DIR}/../order/new_knight_in_hall.script
+                 -DSAVE=${CMAKE_CURRENT_LIST_DIR}/forty_carried.save
+                 -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/forty_carried.script
+                 -P ${CMAKE_CURRENT_LIST_DIR}/run_crafted_save.cmake.in)
+set_tests_properties(possessions_forty_carried PROPERTIES TIMEOUT 120)
+
+# The settings' privacy button opens the shipped page, at the interface language's section.
+add_test(NAME possessions_settings_privacy_page
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:bloodspire>
+                 -DDATA=${BS_POSSESSIONS_DATA}/privacy -DLANG=ja
+                 -DSETUP=${CMAKE_CURRENT_LIST_DIR}/../order/new_knight_in_hall.script
+                 -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/privacy_page.script
+                 -P ${CMAKE_CURRENT_LIST_DIR}/run_crafted_save.cmake.in)
+set_tests_properties(possessions_settings_privacy_page PROPERTIES TIMEOUT 120)
