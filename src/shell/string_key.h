@@ -728,10 +728,11 @@ enum class StringKey : int {
     TERMINAL_NOT_NOW,
     TERMINAL_NOT_ACTION,
     TERMINAL_BYE,
+    TERMINAL_ACTION_COST,
 };
 
 // Number of keys; values run from 0 to kStringKeyCount - 1 without gaps.
-inline constexpr int kStringKeyCount = 652;
+inline constexpr int kStringKeyCount = 653;
 
 // The key's name text exactly as the text table spells it ("BATTLE_ESCAPE_SUCCESS",
 // "CAMP_SELECT_１"); empty for a value outside the enumeration.

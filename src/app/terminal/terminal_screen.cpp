@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kMessageWindow = "message.window";
 constexpr std::string_view kBattleCommandPrefix = "battle.command.";
+constexpr std::string_view kPlaceCommandPrefix = "place.command.";
 
 // Line breaks and runs of spaces become one space: a choice stands on one line.
 std::string OneLine(const std::string& text) {
@@ -107,6 +108,21 @@ std::optional<Status> ReadStatus(const StateBlock& block) {
     return status;
 }
 
+// The action points of the battle command with this button, when it is an action.
+int ActionCost(const std::string& elementId) {
+    const BattleCommandManager* commands = BattleCommandManager::Inst();
+    if (commands == nullptr) {
+        return 0;
+    }
+    for (const BattleCommand& command : commands->battleCommandList) {
+        if (command.button != nullptr && command.button->Id() == elementId &&
+            command.skillData != nullptr && !command.otherButton) {
+            return command.skillCost;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string MessageWindowText(Engine& engine) {
@@ -143,6 +159,12 @@ Screen ReadScreen(Engine& engine) {
     screen.question = block.Value("dialog");
     screen.speaker = ShownTextOf(engine, "place.name");
     screen.description = ShownTextOf(engine, "battle.desc");
+    if (screen.description.empty()) {
+        screen.description = block.Value("description");
+    }
+    screen.notice = block.Value("notice");
+    // The place's commands stay on screen under an open menu, but the game ignores them then.
+    const bool menuOpen = !block.Value("menu").empty();
     screen.readOn = IsShownElement(engine, "message.next");
     screen.status = ReadStatus(block);
 
@@ -157,12 +179,16 @@ Screen ReadScreen(Engine& engine) {
                 screen.messageTappable = true;
                 return;
             }
+            if (menuOpen && e.Id().starts_with(kPlaceCommandPrefix)) {
+                return;
+            }
             Choice choice;
             choice.elementId = e.Id();
             if (e.GetKind() == ui::Kind::Button) {
                 choice.label = ButtonLabel(static_cast<ui::Button&>(e));
                 if (e.Id().starts_with(kBattleCommandPrefix)) {
                     choice.kind = ChoiceKind::BattleCommand;
+                    choice.cost = ActionCost(e.Id());
                 }
             } else if (e.GetKind() == ui::Kind::CheckBox) {
                 auto& box = static_cast<ui::CheckBox&>(e);

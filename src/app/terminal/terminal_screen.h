@@ -19,6 +19,7 @@ enum class ChoiceKind {
 
 struct Choice {
     std::string label;      // as the screen shows it, on one line
+    int cost = 0;           // a battle action's action points (a picture on the screen)
     std::string elementId;  // what is tapped; never shown
     ChoiceKind kind = ChoiceKind::Button;
     bool checked = false;  // a check box's state
@@ -42,7 +43,8 @@ struct Screen {
     std::string message;      // the message window's whole text (typed or not)
     std::string itemMessage;  // the small item message line
     std::string question;     // an open dialog's text
-    std::string description;  // a battle command's description, after its first tap
+    std::string description;  // a battle command's or an item's description
+    std::string notice;       // the band that says the game could not be saved
     bool readOn = false;      // the message window waits for a tap to go on
     bool messageTappable = false;
     std::optional<Status> status;  // none on the title

@@ -69,13 +69,20 @@ std::string View::ChoiceLines(const std::vector<Choice>& choices) const {
         if (choice.kind == ChoiceKind::CheckBox) {
             lines += choice.checked ? "[x] " : "[ ] ";
         }
-        lines += choice.label + '\n';
+        lines += choice.label;
+        if (choice.cost > 0) {
+            lines += ' ' + Word(StringKey::TERMINAL_ACTION_COST, {std::to_string(choice.cost)});
+        }
+        lines += '\n';
     }
     return lines;
 }
 
 std::string View::Render(const Screen& screen, const std::vector<std::string>& messages) const {
     std::string out = "\n";
+    if (!screen.notice.empty()) {
+        out += Painted(screen.notice, Paint::Danger) + '\n';
+    }
     if (!screen.speaker.empty()) {
         out += Painted("[" + screen.speaker + "]", Paint::Speaker) + '\n';
     }
