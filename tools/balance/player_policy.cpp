@@ -159,6 +159,13 @@ std::string PlayerPolicy::OpenMenuFor(Want want) {
 std::string PlayerPolicy::Next(const PlayerView& view) {
     repeats_ = view.Text() == lastText_ ? repeats_ + 1 : 0;
     lastText_ = view.Text();
+    // The order's next knight ("knight: 11 | Osric") knows nothing his predecessor knew.
+    if (const std::string knight = view.Value("knight"); !knight.empty()) {
+        if (!knight_.empty() && knight != knight_) {
+            NewKnight();
+        }
+        knight_ = knight;
+    }
     std::string command = [&]() -> std::string {
         if (lastCommand_ == "click menu.open" && !view.Has("menu")) {
             queued_.clear();
@@ -177,10 +184,19 @@ std::string PlayerPolicy::Next(const PlayerView& view) {
         highestFloor_ = std::max(highestFloor_, view.Floor());
         endingDue_ = endingDue_ || view.Value("room").find("ending due") != std::string::npos;
         // Gems are spent only by the spender, and only what he has: the gem store stays shut.
+        if (view.IsOn("advert.close")) {
+            return "click advert.close";
+        }
+        // At the game over the one question that is no gem trade is the advert that lets the
+        // new knight keep the blood: watched.
+        if (view.Has("gameover") && view.IsOn("dialog.yes") &&
+            !facts_.IsGemShortage(view.Value("dialog")) &&
+            view.Value("gameover").find("selected") == std::string::npos) {
+            return "click dialog.yes";
+        }
         const bool gemTrade =
             view.Has("workshop") || view.Has("peddle.shop") || view.Has("gameover");
-        const bool finalScreen = view.Value("gameover").rfind("final", 0) == 0;
-        if (gemTrade && !finalScreen && view.IsOn("dialog.no")) {
+        if (gemTrade && view.IsOn("dialog.no")) {
             const bool spend = Spends() && !facts_.IsGemShortage(view.Value("dialog"));
             return spend ? "click dialog.yes" : "click dialog.no";
         }
@@ -196,10 +212,6 @@ std::string PlayerPolicy::Next(const PlayerView& view) {
         }
         if (view.Value("gameover").rfind("final", 0) == 0) {
             // A dead man fell: a new knight, who keeps the blood when an advert allows.
-            NewKnight();
-            if (view.IsOn("dialog.yes") && !facts_.IsGemShortage(view.Value("dialog"))) {
-                return "click dialog.yes";
-            }
             if (Careful() && view.IsOn("gameover.keepblood.final") &&
                 lastCommand_ != "click gameover.keepblood.final") {
                 return "click gameover.keepblood.final";
@@ -256,9 +268,11 @@ std::string PlayerPolicy::GameOver(const PlayerView& view) {
     if (Careful() && view.Blood() >= enough && view.IsOn("gameover.command.0")) {
         return "click gameover.command.0";
     }
-    if (screen.find("selected 2") != std::string::npos ||
-        lastCommand_ == "click gameover.command.2") {
-        NewKnight();
+    // Else a new knight who keeps the blood (after an advert), or who gives it up when no
+    // advert comes.
+    if (Careful() && view.IsOn("gameover.keepblood") &&
+        lastCommand_ != "click gameover.keepblood") {
+        return "click gameover.keepblood";
     }
     return "click gameover.command.2";
 }

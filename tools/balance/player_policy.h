@@ -91,6 +91,7 @@ class PlayerPolicy {
     const ContentFacts& facts_;
     std::vector<std::string> queued_;
     std::string lastText_;
+    std::string knight_;
     std::string lastCommand_;
     int repeats_ = 0;
     Want want_ = Want::None;

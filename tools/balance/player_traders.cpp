@@ -23,6 +23,10 @@ constexpr StockLine kStock[] = {{kWarpStone, 1, kWarpPrice},
                                 {kHerb, 6, kHerbPrice},
                                 {kAntidote, 2, kAntidotePrice}};
 
+// What a raise adds to the knight in a piece's score (a point of strength is about two of
+// attack), and its price beyond the level's square.
+constexpr double kRaiseScore = 3;
+constexpr double kRaiseBase = 29;
 // The least gain in a piece's score the raises wait for.
 constexpr double kWorthSavingFor = 10;
 // Blood or gems kept aside from a trial purchase beyond its price.
@@ -127,7 +131,10 @@ void PlayerPolicy::SaveForBestUpgrade(const PlayerView& view) {
         }
         const double gain = Worth(view, *piece) - now;
         const double price = facts_.EquipPrice(*piece);
-        if (gain > kWorthSavingFor && price > view.Blood() && gain / price > bestRatio) {
+        // Worth the wait only when the blood buys more in it than in raises at this level.
+        const double raiseRatio = kRaiseScore / (view.Level() * view.Level() + kRaiseBase);
+        if (gain > kWorthSavingFor && price > view.Blood() && gain / price > raiseRatio &&
+            gain / price > bestRatio) {
             bestRatio = gain / price;
             savingFor_ = static_cast<int>(price);
         }

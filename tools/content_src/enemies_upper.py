@@ -237,8 +237,9 @@ def last_boss():
     """The tower's own will, behind floor 200's door: the curve at floor 200 as a room guardian,
     with a healing vigil once, its judgement every fifth turn and its verdict every third."""
     c = curve(200)
-    return M(200, DARK, round(c["hp"] * 2.2), round(c["atk"] * 1.08), round(c["df"] * 1.1),
-             round(c["mag"] * 1.3), c["agi"] + 2, 50000, wise=3, heal=6, spell=25, curse=3,
+    ease_hp, ease_atk = upper_ease.LAST_BOSS
+    return M(200, DARK, round(c["hp"] * 2.2 * ease_hp), round(c["atk"] * 1.08 * ease_atk),
+             round(c["df"] * 1.1), round(c["mag"] * 1.3 * ease_atk), c["agi"] + 2, 50000, wise=3, heal=6, spell=25, curse=3,
              skills=[(0, 10, 25), (1, 5, 18), (1, 3, 23)], gem=30)
 
 
