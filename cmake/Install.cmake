@@ -27,8 +27,45 @@ install(TARGETS bloodspire RUNTIME DESTINATION ${BLOODSPIRE_INSTALL_BINDIR})
 # (content/privacy/index.html), which the settings open from here.
 install(DIRECTORY ${BLOODSPIRE_CONTENT_DIR}/ DESTINATION ${BLOODSPIRE_INSTALL_DATADIR}/content
         PATTERN README.md EXCLUDE)
-install(DIRECTORY ${BLOODSPIRE_ASSET_DIR}/ DESTINATION ${BLOODSPIRE_INSTALL_DATADIR}/assets
-        PATTERN Icons EXCLUDE)
+# The music is installed as Ogg Vorbis (oggenc, from vorbis-tools), a tenth of its WAV size; the
+# game takes a sound from .ogg where no .wav is. Without oggenc the WAV files are installed.
+find_program(BLOODSPIRE_OGGENC oggenc)
+if(BLOODSPIRE_OGGENC)
+  install(DIRECTORY ${BLOODSPIRE_ASSET_DIR}/ DESTINATION ${BLOODSPIRE_INSTALL_DATADIR}/assets
+          PATTERN Icons EXCLUDE PATTERN "AudioClipBgm*.wav" EXCLUDE)
+  # Encoded at install time into the build folder and kept there until the WAV changes; a fixed
+  # stream serial number makes the same WAV give the same bytes, so packages are reproducible.
+  install(CODE "
+    set(music_dir \"${CMAKE_BINARY_DIR}/music-ogg\")
+    file(MAKE_DIRECTORY \"\${music_dir}\")
+    file(GLOB music_wavs \"${BLOODSPIRE_ASSET_DIR}/Sounds/AudioClipBgm*.wav\")
+    set(music_oggs)
+    foreach(wav IN LISTS music_wavs)
+      get_filename_component(name \"\${wav}\" NAME_WE)
+      set(ogg \"\${music_dir}/\${name}.ogg\")
+      if(NOT EXISTS \"\${ogg}\" OR \"\${wav}\" IS_NEWER_THAN \"\${ogg}\")
+        execute_process(COMMAND \"${BLOODSPIRE_OGGENC}\" --quiet --quality 3 --serial 1
+                                --output \"\${ogg}.part\" \"\${wav}\"
+                        RESULT_VARIABLE encoded)
+        if(NOT encoded EQUAL 0)
+          file(REMOVE \"\${ogg}.part\")
+          message(FATAL_ERROR \"oggenc could not encode \${wav}\")
+        endif()
+        file(RENAME \"\${ogg}.part\" \"\${ogg}\")
+      endif()
+      list(APPEND music_oggs \"\${ogg}\")
+    endforeach()
+    if(NOT music_oggs)
+      message(FATAL_ERROR \"no music in ${BLOODSPIRE_ASSET_DIR}/Sounds to install\")
+    endif()
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${BLOODSPIRE_INSTALL_DATADIR}/assets/Sounds\"
+         TYPE FILE FILES \${music_oggs})
+  ")
+else()
+  message(STATUS "oggenc not found (vorbis-tools): the music is installed as WAV")
+  install(DIRECTORY ${BLOODSPIRE_ASSET_DIR}/ DESTINATION ${BLOODSPIRE_INSTALL_DATADIR}/assets
+          PATTERN Icons EXCLUDE)
+endif()
 
 # Desktop integration: the icon in the hicolor theme, the menu entry, the software centre's
 # metadata and the manual page.

@@ -10,7 +10,7 @@ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-de
 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev zlib1g-dev libpng-dev libpcre2-dev \
 clang libclang-rt-14-dev python3 python3-matplotlib \
 fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core \
-desktop-file-utils appstream dpkg-dev file binutils groff-base"
+desktop-file-utils appstream dpkg-dev file binutils groff-base vorbis-tools"
 if [ "${1:-}" = "web" ]; then
     # dpkg-dev unpacks the Debian sources of SDL2 and friends that emscripten compiles;
     # vorbis-tools compresses the music for the page.

@@ -154,7 +154,8 @@ const SoundClip& Resources::GetSound(std::string_view path) {
     SoundClip clip;
     clip.path = std::string(path);
     if (IsSafeResourcePath(path)) {
-        // A WAV file, else an Ogg Vorbis one (the browser's package compresses the music).
+        // A WAV file, else an Ogg Vorbis one (the installed game and the browser's package carry
+        // the music so).
         const std::filesystem::path wav = folder_ / (std::string(path) + ".wav");
         const std::filesystem::path ogg = folder_ / (std::string(path) + ".ogg");
         if (ReadWavSeconds(wav, clip.seconds)) {

@@ -30,6 +30,23 @@ for file in games/bloodspire share/games/bloodspire/content/settings.json \
   [ -e "$tree/$file" ] || fail "$file was not installed"
 done
 
+# The music is installed as Ogg Vorbis (when the build found oggenc), whole and readable, and
+# no longer as WAV; the short effects stay WAV.
+sounds="$tree/share/games/bloodspire/assets/Sounds"
+[ -f "$sounds/AudioClipSlash01.wav" ] || fail "the effects were not installed as WAV"
+if command -v oggenc >/dev/null; then
+  [ -z "$(find "$sounds" -name 'AudioClipBgm*.wav')" ] || fail "the music was installed as WAV"
+  count=0
+  for ogg in "$sounds"/AudioClipBgm*.ogg; do
+    [ -f "$ogg" ] || fail "no music was installed"
+    if command -v ogginfo >/dev/null; then
+      ogginfo -q "$ogg" >/dev/null 2>&1 || fail "$(basename "$ogg") is not a whole Ogg Vorbis file"
+    fi
+    count=$((count + 1))
+  done
+  [ "$count" -eq 10 ] || fail "$count pieces of music were installed instead of 10"
+fi
+
 # The build tree's folders must not be where the program looks.
 for dir in "$source/content" "$build/assets" "$build/content"; do
   if strings "$program" | grep -qF "$dir"; then
@@ -48,8 +65,9 @@ SCRIPT
 cd "$tree"
 ./games/bloodspire --headless --script "$work/title.script" --data-dir "$work/data" --lang en \
   >"$work/run.out" 2>&1 || { cat "$work/run.out" >&2; fail "the installed game did not reach the title"; }
-if grep -q "missing picture\|cannot be read" "$work/data/bloodspire.log" 2>/dev/null; then
-  grep "missing picture\|cannot be read" "$work/data/bloodspire.log" >&2
+# The title's music is found as .ogg where no .wav is: a sound it cannot read is "missing".
+if grep -q "missing picture\|missing sound\|cannot be read" "$work/data/bloodspire.log" 2>/dev/null; then
+  grep "missing picture\|missing sound\|cannot be read" "$work/data/bloodspire.log" >&2
   fail "the installed game missed some of its files"
 fi
 echo "installed, moved and run from $tree"
