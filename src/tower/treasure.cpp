@@ -263,15 +263,18 @@ void Treasure::CheckEvent() {
     saveChestEvent = static_cast<int>(chestEvent.Event);
 }
 
-int Treasure::GetEnemy() const {
-    const int floor = CurrentFloor();
+std::size_t Treasure::MimicBandOf(int floor) {
     const int bands[] = {20, 40, 60, 80, 100, 120, 140, 179};
-    for (int i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < std::size(bands); ++i) {
         if (floor <= bands[i]) {
-            return monsterID[static_cast<std::size_t>(i)];
+            return i;
         }
     }
-    return monsterID[8];
+    return std::size(bands);
+}
+
+int Treasure::GetEnemy() const {
+    return monsterID[MimicBandOf(CurrentFloor())];
 }
 
 // --- Opening the chest ---

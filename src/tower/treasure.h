@@ -45,6 +45,8 @@ class Treasure : public BasePlace, public StateReporter {
     static ChestEvents LotteryInSideEvents(const std::vector<ChestEvents>& list);
     // The mimic of the current floor's band.
     int GetEnemy() const;
+    // The band (0 to 8, an index of monsterID) of a floor.
+    static std::size_t MimicBandOf(int floor);
     static int GetDigitValue(long source, int digit);
     // The difficulty of a floor for a knight's DEX, between the bounds (the upper bound wins
     // when they cross).
