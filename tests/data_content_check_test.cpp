@@ -10,6 +10,7 @@
 
 #include "check_runner.h"
 #include "data/master_data.h"
+#include "save_test_helpers.h"
 
 namespace bs::content_check {
 namespace {
@@ -174,6 +175,134 @@ TEST(ContentCheck, EachCheckNamesTheFaultyCell) {
         const MasterData data = MasterData::FromCsv(c.tables, &loadProblems);
         ASSERT_TRUE(loadProblems.empty()) << c.name << ": " << loadProblems.front();
         EXPECT_EQ(Places(RunOne(data, c.check)), c.expected) << c.name;
+    }
+}
+
+// The rules that hold the tables to the tower's settings and to each other, each on the smallest
+// world that breaks it: tables and, where the rule reads them, settings.
+struct WorldCase {
+    const char* name;
+    const char* check;
+    std::string settings;  // settings.json; empty for none (every default)
+    std::map<std::string, std::string> tables;
+    std::vector<std::string> expected;
+};
+
+TEST(ContentCheck, EachTowerTraderAndTranslationRuleNamesItsPlace) {
+    const std::string goddess = "701\n";  // the goddess statue's enemy, always needed
+    // Chests whose mimics are all the goddess's enemy, so that only the rule at hand speaks.
+    const std::string mimics =
+        R"("vault": {"monsterID": [701, 701, 701, 701, 701, 701, 701, 701, 701]})";
+    const WorldCase cases[] = {
+        {"a boss floor without its guardian",
+         "encounter_enemies",
+         R"({"tower": {"maxTowerFloor": 20}, )" + mimics + "}",
+         {{"Entity_EnemyData", "EnemyID\n" + goddess + "901\n"}},
+         {"Entity_EnemyData.csv:0:EnemyID"}},
+        {"corridors that send a blood shadow without a row",
+         "encounter_enemies",
+         R"({"tower": {"maxTowerFloor": 2, "towerRoka1": {"moveEventList": [
+              {"event": "None", "probability": 0}, {"event": "Enemy", "probability": 30},
+              {"event": "BloodShadow", "probability": 3}]}}, )" +
+             mimics + "}",
+         {{"Entity_EnemyData", "EnemyID\n" + goddess + "601\n602\n603\n"}},
+         {"Entity_EnemyData.csv:0:EnemyID"}},
+        {"corridors that send the hunter without a row",
+         "encounter_enemies",
+         R"({"tower": {"maxTowerFloor": 2, "towerRoka2": {"outSideEventList": [
+              {"event": "Hunter", "probability": 5}]}}, "rooms": {"hunterEnemyID": 600}, )" +
+             mimics + "}",
+         {{"Entity_EnemyData", "EnemyID\n" + goddess}},
+         {"settings.json:0:rooms.hunterEnemyID"}},
+        {"chests with mimics, the second band's missing",
+         "encounter_enemies",
+         R"({"tower": {"maxTowerFloor": 25}, "vault": {"eventList": [[0, 50], [1, 20], [2, 30]],
+              "monsterID": [801, 802, 803, 804, 805, 806, 807, 808, 809]}})",
+         {{"Entity_EnemyData", "EnemyID\n" + goddess + "801\n901\n902\n"}},
+         {"settings.json:0:vault.monsterID"}},
+        {"the settings name an enemy that does not exist",
+         "encounter_enemies",
+         R"({"tower": {"maxTowerFloor": 2}, "rooms": {"goddessEnemyID": 777}, )" + mimics + "}",
+         {{"Entity_EnemyData", "EnemyID\n" + goddess}},
+         {"settings.json:0:rooms.goddessEnemyID"}},
+        {"the settings name an item that does not exist",
+         "trader_settings",
+         R"({"traders": {"valuableItems": [1, 5]}})",
+         {{"Entity_ItemData", "ItemID\n1\n"}},
+         {"settings.json:0:traders.valuableItems"}},
+        {"the peddler gives his pieces away",
+         "trader_settings",
+         R"({"traders": {"equipGemPerRare": 0}})",
+         {{"Entity_ItemData", "ItemID\n28\n29\n30\n31\n32\n25\n"}},
+         {"settings.json:0:traders.equipGemPerRare"}},
+        {"a drop rate over 100%",
+         "value_ranges",
+         "",
+         {{"Entity_EnemyData", "EnemyID,EnemyHp,ItemDropRate\n1,10,100\n2,10,150\n"}},
+         {"Entity_EnemyData.csv:2:ItemDropRate"}},
+        {"guardians that can flee",
+         "guardians_stand",
+         R"({"tower": {"maxTowerFloor": 20}})",
+         {{"Entity_EnemyData", "EnemyID,EnemyRunway\n10,0\n20,5\n11,5\n901,0\n902,3\n"}},
+         {"Entity_EnemyData.csv:2:EnemyRunway", "Entity_EnemyData.csv:5:EnemyRunway"}},
+        {"a rarity on sale without body armour",
+         "body_armour_on_sale",
+         R"({"tower": {"maxTowerFloor": 20}, "traders": {"rarityByFloor": [[10, 1], [20, 2]]}})",
+         {{"Entity_EquipList", "EquipID,EquipRare,NotSale,HandType\n1,1,0,3\n2,2,0,4\n3,2,1,3\n"}},
+         {"Entity_EquipList.csv:0:EquipRare"}},
+        {"a translation drops a placeholder",
+         "translations",
+         "",
+         {{"Entity_ItemData",
+           "ItemID,ItemComment2,ItemComment2En,ItemComment2Cn,ItemComment2Fr,ItemComment2Po,"
+           "ItemComment2Ko\n"
+           "1,{0}回復した。,{0} restored.,恢复了{0}。,Rétabli.,{0} restaurado.,{0} 회복했다.\n"
+           "2,{Player}は眺めた。,{Player} looks.,看了看。,Tu regardes.,Olhas.,바라본다.\n"}},
+         {"Entity_ItemData.csv:1:ItemComment2Fr"}},
+        {"texts in the wrong script",
+         "translations",
+         "",
+         {{"Entity_StringData",
+           "Enum,Jp,En,Ch,Fr,Pr,Ko\n"
+           "A,Hello,Hello,안녕,Bonjour,Olá,Hello\n"
+           "B,OK,OK,OK,OK,OK,OK\n"
+           "C,日本語,日本語,日本語,日本語,日本語,日本語\n"
+           "D,HP {0}/{1},HP {0}/{1},HP {0}/{1},PV {0}/{1},PV {0}/{1},HP {0}/{1}\n"
+           "E,剣,Sword,剣です,Épée 剣,Espada,けん\n"}},
+         {"Entity_StringData.csv:1:Jp", "Entity_StringData.csv:1:Ch", "Entity_StringData.csv:1:Ko",
+          "Entity_StringData.csv:5:Ch", "Entity_StringData.csv:5:Fr",
+          "Entity_StringData.csv:5:Ko"}},
+        {"equipment and items with no source",
+         "possession_sources",
+         "",
+         {{"Entity_EnemyData",
+           "EnemyID,EquipId,EquipDropRate,ItemId,ItemDropRate\n1,5,10,0,0\n"
+           "2,6,0,41,0\n"},
+          {"Entity_EquipList", "EquipID,NotSale,EquipRare\n5,1,1\n6,1,1\n7,2,1\n8,0,1\n9,0,50\n"},
+          {"Entity_ItemData", "ItemID,ItemRare\n1,0\n40,0\n41,99\n42,3\n28,99\n"}},
+         {"Entity_EquipList.csv:2:EquipID", "Entity_EquipList.csv:5:EquipID",
+          "Entity_ItemData.csv:2:ItemID", "Entity_ItemData.csv:3:ItemID"}},
+        {"a material drop while nothing uses materials",
+         "material_drops",
+         "",
+         {{"Entity_EnemyData", "EnemyID,MaterialId,MaterialDropRate\n1,3,20\n2,3,0\n"}},
+         {"Entity_EnemyData.csv:1:MaterialId"}},
+    };
+    for (const WorldCase& c : cases) {
+        test::TempFolder content;
+        if (!c.settings.empty()) {
+            test::WriteFile(content.Path() / "settings.json", c.settings);
+        }
+        std::vector<std::string> loadProblems;
+        const MasterData data = MasterData::FromCsv(c.tables, &loadProblems);
+        ASSERT_TRUE(loadProblems.empty()) << c.name << ": " << loadProblems.front();
+        const std::vector<std::string> only = {c.check};
+        const std::vector<Problem> problems = RunChecks(Context{content.Path(), &data}, &only);
+        std::string lines;
+        for (const Problem& problem : problems) {
+            lines += FormatProblem(problem) + "\n";
+        }
+        EXPECT_EQ(Places(problems), c.expected) << c.name << "\n" << lines;
     }
 }
 

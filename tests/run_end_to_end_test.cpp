@@ -9,6 +9,8 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "support/headless_world.h"
 #include "support/program_run.h"
@@ -118,6 +120,32 @@ TEST_F(RunEndToEndTest, BadContentIsListedAndTheGameRefusesToStart) {
     EXPECT_TRUE(std::regex_search(err, std::regex("Entity_EquipList")))
         << "a missing table is listed too:\n"
         << err;
+}
+
+// A rule that holds the tables to the settings is one of the start-up checks too.
+TEST_F(RunEndToEndTest, ContentThatBreaksATowerOrTraderRuleIsRefusedAtStart) {
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::copy(BLOODSPIRE_CONTENT_DIR, content,
+                          std::filesystem::copy_options::recursive);
+    std::ifstream in(content / "settings.json");
+    std::string settings(std::istreambuf_iterator<char>(in), {});
+    in.close();
+    for (const auto& [from, to] :
+         {std::pair{"\"equipGemPerRare\": 10", "\"equipGemPerRare\": 0"},
+          std::pair{"\"hunterEnemyID\": 600", "\"hunterEnemyID\": 6000"}}) {
+        const std::size_t at = settings.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        settings.replace(at, std::string_view(from).size(), to);
+    }
+    std::ofstream(content / "settings.json") << settings;
+    const ProgramRun run = test::RunCommand(
+        std::string(BLOODSPIRE_BINARY) + " --headless --data-dir " + (folder / "data").string() +
+        " --content-dir " + content.string() + " 2>&1 >/dev/null");
+    EXPECT_EQ(run.status, kExitBadContent) << run.out;
+    EXPECT_NE(run.out.find("settings.json:0:traders.equipGemPerRare: "), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("settings.json:0:rooms.hunterEnemyID: "), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "save.prefs"));
 }
 
 }  // namespace
