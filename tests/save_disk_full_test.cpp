@@ -1,6 +1,6 @@
 // The real program on a data folder whose disk is full: the player is told in one line, in the
-// window and in text mode, that the game cannot be saved; the save on disk stays whole and loads
-// once there is room again.
+// window, in text mode and at the terminal, that the game cannot be saved; the save on disk stays
+// whole and loads once there is room again.
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -95,33 +95,55 @@ TEST_F(SaveDiskFullTest, ThePlayerIsToldOnceAndTheLastSaveIsKeptWhole) {
         GTEST_SKIP() << skipReason;
     }
     FillTheDisk();
+    // How the player plays: by a script, by the text mode's commands, or as a person at the
+    // terminal.
+    enum class Mode { Script, Text, Terminal };
     struct Case {
         const char* language;
-        const char* notice;  // the start of the notice's line
-        bool textMode;       // through --text on standard input, or a --script
+        const char* notice;  // the start of the notice
+        Mode mode;
     };
     const Case cases[] = {
-        {"en", "notice: Cannot save: the disk is full", false},
-        {"ja", "notice: セーブできません", false},
-        {"fr", "notice: Sauvegarde impossible", true},
+        {"en", "Cannot save: the disk is full", Mode::Script},
+        {"ja", "セーブできません", Mode::Script},
+        {"fr", "Sauvegarde impossible", Mode::Text},
+        {"pt", "Não foi possível salvar", Mode::Terminal},
     };
+    const fs::path input = folder.Path() / "input.txt";
     for (const Case& c : cases) {
+        const std::string game = std::string(BLOODSPIRE_BINARY) + " --lang " + c.language +
+                                 " --data-dir " + data.string() + " < " + input.string() +
+                                 " 2>/dev/null";
         test::ProgramRun run;
-        if (c.textMode) {
-            const fs::path input = folder.Path() / "input.txt";
-            test::WriteFile(input, "click title.start\npress 0\n");
-            run = test::RunCommand(std::string(BLOODSPIRE_BINARY) + " --headless --text --lang " +
-                                   c.language + " --data-dir " + data.string() + " < " +
-                                   input.string() + " 2>/dev/null");
-        } else {
-            run = test::RunScript(kWalkIntoTheHall, folder.Path(),
-                                  std::string("--lang ") + c.language);
+        switch (c.mode) {
+            case Mode::Script:
+                run = test::RunScript(kWalkIntoTheHall, folder.Path(),
+                                      std::string("--lang ") + c.language);
+                break;
+            case Mode::Text:
+                test::WriteFile(input, "click title.start\npress 0\n");
+                run = test::RunCommand(game + " --headless --text");
+                break;
+            case Mode::Terminal:
+                // Start, then the order hall (the second choice at the base camp).
+                test::WriteFile(input, "1\n2\n");
+                run = test::RunCommand(game + " --terminal");
+                break;
         }
         ASSERT_EQ(run.status, 0) << c.language << "\n" << run.out;
-        const std::string notices = NoticeLines(run.out);
-        EXPECT_EQ(notices.rfind(c.notice, 0), 0u) << c.language << "\n" << run.out;
-        // One line in each state block after the failed save, not a line a frame.
-        EXPECT_EQ(std::count(notices.begin(), notices.end(), '\n'), 1) << notices;
+        if (c.mode == Mode::Terminal) {
+            EXPECT_NE(run.out.find(c.notice), std::string::npos) << run.out;
+            EXPECT_EQ(run.out.find("O jogo está salvo."), std::string::npos)
+                << "the farewell must not say the game is saved:\n"
+                << run.out;
+        } else {
+            const std::string notices = NoticeLines(run.out);
+            EXPECT_EQ(notices.rfind(std::string("notice: ") + c.notice, 0), 0u)
+                << c.language << "\n"
+                << run.out;
+            // One line in each state block after the failed save, not a line a frame.
+            EXPECT_EQ(std::count(notices.begin(), notices.end(), '\n'), 1) << notices;
+        }
         EXPECT_EQ(ReadAll(data / "save.prefs"), kSave) << c.language;
     }
 

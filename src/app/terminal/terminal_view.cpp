@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "run/save_store.h"
 #include "shell/language_manager.h"
 
 namespace bs::terminal {
@@ -127,6 +128,10 @@ std::string View::Problem(StringKey key, const std::string& detail) const {
 }
 
 std::string View::Farewell() const {
+    // The farewell says the game is saved; after a save that failed it says what is kept instead.
+    if (IsSaveStoreOpen() && IsSaveFailing()) {
+        return Painted(Word(StringKey::SAVE_FAILED_NOTICE), Paint::Danger) + '\n';
+    }
     return Word(StringKey::TERMINAL_BYE) + '\n';
 }
 
