@@ -47,6 +47,48 @@ std::string ShownTexts(ui::Element& element) {
     return joined;
 }
 
+// The windows whose texts are read, not only pressed; their buttons are choices of their own.
+constexpr std::string_view kReadingWindows[] = {
+    "title.page.language",
+    "title.page.staff",
+    "tutorial.contents",
+    "knights.report",
+    "status.panel",
+    "book",
+    "gameover",
+    "endroll.screen",
+    "treasure",
+    "warp.panel",
+    "addgem.window",
+    "store.sim.window",
+    "advert",
+    "shop.desc",
+    "peddle.blood",
+};
+
+bool IsInsideControl(const ui::Element& element) {
+    for (const ui::Element* e = element.Parent(); e != nullptr; e = e->Parent()) {
+        if (e->GetKind() == ui::Kind::Button || e->GetKind() == ui::Kind::CheckBox) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every text shown in the window and not written on one of its controls, one a line.
+void AddReading(ui::Element& window, std::vector<std::string>& lines) {
+    window.Visit([&](ui::Element& e) {
+        if (e.GetKind() != ui::Kind::Text || !e.IsShownInTree() || e.EffectiveAlpha() <= 0.0f ||
+            IsInsideControl(e)) {
+            return;
+        }
+        const std::string text = static_cast<ui::Text&>(e).ShownText();
+        if (!OneLine(text).empty()) {
+            lines.push_back(text);
+        }
+    });
+}
+
 // A button's label as the screen shows it: its own label, else the texts drawn on it (a battle
 // command's name and cost). Empty for a bare tap area.
 std::string ButtonLabel(ui::Button& button) {
@@ -163,6 +205,11 @@ Screen ReadScreen(Engine& engine) {
         screen.description = block.Value("description");
     }
     screen.notice = block.Value("notice");
+    for (std::string_view id : kReadingWindows) {
+        if (ui::Element* window = engine.FindElement(id); window && window->IsShownInTree()) {
+            AddReading(*window, screen.reading);
+        }
+    }
     // The place's commands stay on screen under an open menu, but the game ignores them then.
     const bool menuOpen = !block.Value("menu").empty();
     screen.readOn = IsShownElement(engine, "message.next");

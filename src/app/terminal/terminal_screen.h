@@ -45,7 +45,10 @@ struct Screen {
     std::string question;     // an open dialog's text
     std::string description;  // a battle command's or an item's description
     std::string notice;       // the band that says the game could not be saved
-    bool readOn = false;      // the message window waits for a tap to go on
+    // The texts of an open window that is there to be read (a tutorial page, the knight's
+    // status, the report, the bestiary, the staff roll...), one a line, buttons left out.
+    std::vector<std::string> reading;
+    bool readOn = false;  // the message window waits for a tap to go on
     bool messageTappable = false;
     std::optional<Status> status;  // none on the title
     std::vector<Choice> choices;   // every control a tap would press now, in drawing order

@@ -93,6 +93,9 @@ std::string View::Render(const Screen& screen, const std::vector<std::string>& m
     if (screen.readOn) {
         out += Painted(Word(StringKey::TERMINAL_READ_ON), Paint::Hint) + '\n';
     }
+    for (const std::string& line : screen.reading) {
+        out += Painted(line, Paint::Description) + '\n';
+    }
     if (!screen.itemMessage.empty()) {
         out += Painted(screen.itemMessage, Paint::Description) + '\n';
     }
