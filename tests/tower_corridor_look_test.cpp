@@ -1,10 +1,16 @@
 // The corridors' pictures and words change every ten floors; the other places
-// keep their plain pictures.
+// keep their plain pictures. The last case plays the real program: a knight set down in a first
+// corridor higher up hears his band's words in his language.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
+#include "support/headless_world.h"
+#include "support/program_run.h"
 #include "tower/base_place.h"
 #include "tower/corridor_look.h"
 
@@ -83,6 +89,71 @@ TEST(CorridorLook, EveryBandHasBothCorridorPictures) {
             EXPECT_TRUE(std::filesystem::is_regular_file(assets / picture)) << picture;
         }
     }
+}
+
+// Replaces (or adds) the save's integer entry `key`.
+void SetSavedInt(const std::filesystem::path& save, const std::string& key, int value) {
+    std::ifstream in(save);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::string saved = text.str();
+    const std::string entry = key + " : " + std::to_string(value) + " : int";
+    const std::regex old("(^| ; )" + key + " : [^ ;]* : int( ; |$)");
+    if (std::regex_search(saved, old)) {
+        saved = std::regex_replace(saved, old, "$1" + entry + "$2");
+    } else {
+        saved += " ; " + entry;
+    }
+    std::ofstream(save, std::ios::trunc) << saved;
+}
+
+TEST(CorridorLook, AKnightHigherUpHearsHisBandsWordsInHisLanguage) {
+    struct Case {
+        int floor;
+        const char* lang;
+        const char* message;
+    };
+    const Case cases[] = {
+        {57, "en", "Pale mushrooms glow between the roots and light the way to a door."},
+        {143, "fr",
+         "Une rivière de feu coule le long du chemin. Une porte attend sur l'autre rive."},
+        {187, "ja", "塔の鼓動が、壁を通して響いてくる。その先に扉がひとつ見える。"},
+    };
+    const std::filesystem::path folder = test::MakeTempFolder("bloodspire-corridor-words");
+    const std::string toTheCamp =
+        "idle\nclick title.start\nidle\n"
+        "click title.story.skip\nidle\nclick title.story.skip\nidle\n"
+        "click title.story.skip\nidle\nclick title.story.skip\nidle\n" +
+        [] {
+            std::string taps;
+            for (int i = 0; i < 10; ++i) {
+                taps += "tap\nidle\n";
+            }
+            return taps;
+        }() +
+        "dump\nexpect ^tutorial: StartYesNo$\nclick tutorial.confirm.no\nidle\n"
+        "dump\nexpect ^place: Knight$\nquit\n";
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder / "data");
+        const test::ProgramRun made = test::RunScript(toTheCamp, folder, "--seed 7 --lang en");
+        ASSERT_EQ(made.status, 0) << made.out;
+        const std::filesystem::path save = folder / "data" / "save.prefs";
+        SetSavedInt(save, "CurrentFloor", c.floor);
+        SetSavedInt(save, "KnightStatusTowerProgress", c.floor);
+        SetSavedInt(save, "PlaceCurrent", 1);  // the first corridor
+        SetSavedInt(save, "PlacePrev", 2);
+        const test::ProgramRun run =
+            test::RunScript("idle\nclick title.start\nidle\ndump\nexpect ^place: TowerRoka1$\n",
+                            folder, std::string("--seed 7 --lang ") + c.lang);
+        EXPECT_EQ(run.status, 0) << run.out;
+        const std::string block = run.out.substr(run.out.rfind("scene: "));
+        EXPECT_NE(block.find("floor: " + std::to_string(c.floor) + "\n"), std::string::npos)
+            << block;
+        EXPECT_NE(block.find(std::string("message: ") + c.message + "\n"), std::string::npos)
+            << block;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
