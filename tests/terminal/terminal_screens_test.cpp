@@ -7,55 +7,21 @@
 #include <sstream>
 #include <string>
 
-#include "app/game_scenes.h"
 #include "app/terminal/terminal_screen.h"
 #include "app/terminal/terminal_view.h"
-#include "platform/random.h"
-#include "platform/script/script_driver.h"
-#include "support/headless_world.h"
+#include "terminal/terminal_world.h"
 
 namespace bs {
 namespace {
 
-class TerminalScreensTest : public ::testing::Test {
+class TerminalScreensTest : public test::TerminalWorld {
   protected:
-    void SetUp() override {
-        Random::Shared().Seed(7);
-        world.engine().SetLaunchSetting("language", "en");
-        RegisterGameScenes(world.engine().Scenes());
-        world.engine().Scenes().Load("Title");
-        world.engine().Scenes().ApplyRequests();
-        driver.Idle(kDefaultIdleSeconds);
-    }
-    // Runs script commands (by ids: this is the way to the screen, not what is read on it).
-    void Go(const std::string& script) {
-        ASSERT_EQ(driver.Run(ParseScript(script)), ScriptDriver::kExitOk) << err.str();
-    }
-    // Taps the message window until `until` shows in the state block.
-    void ReadOnUntil(const std::string& until) {
-        for (int tap = 0; tap < 30 && driver.Dump().find(until) == std::string::npos; ++tap) {
-            Go("tap\nidle\n");
-        }
-        ASSERT_NE(driver.Dump().find(until), std::string::npos) << driver.Dump();
-    }
-    // Walks on down the corridors (and up their stairs) until `until` shows in the state block.
-    void WalkOnUntil(const std::string& until) {
-        for (int step = 0; step < 30 && driver.Dump().find(until) == std::string::npos; ++step) {
-            Go("press 0\nidle\n");
-        }
-        ASSERT_NE(driver.Dump().find(until), std::string::npos) << driver.Dump();
-    }
     std::string StatusAndChoices() {
         const terminal::Screen screen = terminal::ReadScreen(world.engine());
         const terminal::View view(false);
         return (screen.status ? view.StatusLine(*screen.status) : "(no status)") + "\n" +
                view.ChoiceLines(screen.choices);
     }
-
-    test::HeadlessWorld world;
-    std::ostringstream out;
-    std::ostringstream err;
-    ScriptDriver driver{world.engine(), out, err};
 };
 
 TEST_F(TerminalScreensTest, StatusLineAndChoicesOfTheFirstScreens) {
@@ -130,11 +96,11 @@ TEST_F(TerminalScreensTest, StatusLineAndChoicesOfTheFirstScreens) {
         SCOPED_TRACE(c.name);
         if (std::string(c.name) == "hall") {
             Go("click title.start\nidle\nclick title.story.skipall\nidle\n");
-            ReadOnUntil("tutorial: StartYesNo");
+            RepeatUntil("tap\nidle\n", "tutorial: StartYesNo");
         }
         Go(c.way);
         if (std::string(c.name) == "battle") {
-            WalkOnUntil("enemy: ");
+            RepeatUntil("press 0\nidle\n", "enemy: ");
         }
         const std::string shown = StatusAndChoices();
         EXPECT_TRUE(std::regex_match(shown, std::regex(c.expected))) << shown;

@@ -4,8 +4,25 @@
 
 #include "platform/script/script.h"
 #include "platform/ui/element.h"
+#include "platform/utf8.h"
 
 namespace bs::terminal {
+namespace {
+
+// What was typed, as it is said back: control characters (an escape sequence pasted or piped in)
+// would act on the terminal instead of being read, and a long line is cut.
+std::string AsTyped(const std::string& text) {
+    constexpr std::size_t kLongest = 40;
+    std::string shown = Utf8Prefix(text, kLongest);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return shown.size() < text.size() ? shown + "..." : shown;
+}
+
+}  // namespace
 
 Session::Session(Engine& engine, std::istream& in, std::ostream& out, bool colour)
     : engine_(engine), in_(in), out_(out), view_(colour), driver_(engine, out, std::cerr) {
@@ -103,7 +120,7 @@ void Session::Obey(const Command& command) {
         case Verb::Look:
             break;
         case Verb::Unknown:
-            out_ << view_.Problem(StringKey::TERMINAL_UNKNOWN, command.text);
+            out_ << view_.Problem(StringKey::TERMINAL_UNKNOWN, AsTyped(command.text));
             break;
         case Verb::Quit:
             break;
