@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/sdl/input_translator.h"
 #include "platform/ui/element.h"
@@ -199,6 +201,55 @@ TEST(InputTranslatorTest, ATouchReachesTheElementUnderItInEveryWindowShape) {
         EXPECT_EQ(cornerPresses, expected) << c.name;
         EXPECT_EQ(middlePresses, expected) << c.name;
     }
+}
+
+// The mouse through the translator and the router: hovering tells a button it is pointed at and
+// then left; a click of the mouse calls its mouse handler, a tap of a finger its tap handler.
+TEST(InputTranslatorTest, TheMouseHoversAndClicksWhereAFingerTaps) {
+    auto canvas = std::make_shared<ui::Canvas>("c");
+    auto button = canvas->Add<ui::Button>("b", Rect{100, 100, 200, 100}, "b");
+    std::vector<std::string> heard;
+    button->onClick = [&] { heard.push_back("tap"); };
+    button->onMouseClick = [&] { heard.push_back("click"); };
+    button->onHover = [&](bool over) { heard.push_back(over ? "over" : "left"); };
+    ui::InputRouter router;
+    router.SetCanvases({canvas.get()});
+    InputTranslator input;
+    input.SetWindowGeometry({720, 1280}, {720, 1280});
+    auto send = [&](const SDL_Event& e) {
+        InputEvent event;
+        if (!input.Translate(e, event)) {
+            return;
+        }
+        switch (event.type) {
+            case InputEvent::Type::PointerHover:
+                router.PointerHover(event.window);
+                break;
+            case InputEvent::Type::PointerDown:
+                router.PointerDown(event.window, event.source);
+                break;
+            case InputEvent::Type::PointerUp:
+                router.PointerUp(event.window);
+                break;
+            default:
+                break;
+        }
+    };
+    send(Mouse(SDL_MOUSEMOTION, 150, 150));
+    send(Mouse(SDL_MOUSEMOTION, 160, 150));  // still over it: told once
+    send(Mouse(SDL_MOUSEBUTTONDOWN, 160, 150));
+    send(Mouse(SDL_MOUSEBUTTONUP, 160, 150));
+    send(Mouse(SDL_MOUSEMOTION, 600, 600));
+    send(Finger(SDL_FINGERDOWN, 1, 200.0f / 720, 150.0f / 1280));
+    send(Finger(SDL_FINGERUP, 1, 200.0f / 720, 150.0f / 1280));
+    const std::vector<std::string> expected = {"over", "click", "left", "tap"};
+    EXPECT_EQ(heard, expected);
+    // A button with no mouse handler takes a click as a tap.
+    button->onMouseClick = nullptr;
+    heard.clear();
+    send(Mouse(SDL_MOUSEBUTTONDOWN, 160, 150));
+    send(Mouse(SDL_MOUSEBUTTONUP, 160, 150));
+    EXPECT_EQ(heard, (std::vector<std::string>{"tap"}));
 }
 
 }  // namespace
