@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <sstream>
 
+#include "balance/starting_kit.h"
 #include "climb/climb_game.h"
 
 namespace bs::climb {
@@ -316,12 +317,7 @@ std::string CarefulPlayer::Next(const GameState& state) {
     }
     if (place == "Knight" && state.Value("worn").rfind("-", 0) == 0 && state.IsOn("menu.open")) {
         // The new knight's gear waits in his bag: the eight pieces, first to last.
-        queued_ = {"click menu.tab.equip"};
-        for (int i = 0; i < 8; ++i) {
-            queued_.push_back("click menu.equip.0");
-            queued_.push_back("click menu.equip.main");
-        }
-        queued_.push_back("click menu.close");
+        queued_ = balance::PutOnStartingKit();
         return "click menu.open";
     }
     if ((place == "Knight" || place == "BaseCamp") && state.IsOn("place.command.4")) {

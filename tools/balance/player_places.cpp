@@ -3,12 +3,16 @@
 #include "balance/player_policy.h"
 
 #include "balance/known_items.h"
+#include "balance/starting_kit.h"
 
 namespace bs::balance {
 
 namespace {
 
 using items::kWarpStone;
+
+// The last floor: its door is the last boss's.
+constexpr int kTopFloor = 200;
 
 bool IsCommandOn(const PlayerView& view, int command) {
     return view.IsOn("place.command." + std::to_string(command));
@@ -97,12 +101,7 @@ std::string PlayerPolicy::Place(const PlayerView& view) {
 std::string PlayerPolicy::AtKnight(const PlayerView& view) {
     if (view.Value("worn").rfind("-", 0) == 0 && view.IsOn("menu.open")) {
         // A new knight puts on the kit he starts with.
-        queued_ = {"click menu.tab.equip"};
-        for (int i = 0; i < 8; ++i) {
-            queued_.push_back("click menu.equip.0");
-            queued_.push_back("click menu.equip.main");
-        }
-        queued_.push_back("click menu.close");
+        queued_ = PutOnStartingKit();
         return "click menu.open";
     }
     if (!reported_ && IsCommandOn(view, 1)) {
@@ -167,19 +166,25 @@ std::string PlayerPolicy::Corridor(const PlayerView& view, int corridor) {
         healing_ = false;
         return Press(3);
     }
+    // The top floor's door is the last boss's whatever stones are lit; its second corridor
+    // leads nowhere higher, so the knight walks back to the door.
+    if (floor == kTopFloor && corridor == 2) {
+        return IsCommandOn(view, 2) ? Press(2) : "";
+    }
     if (!Careful()) {
         // The reckless knight heals only in battle and opens every door.
         if (corridor == 2) {
             return IsCommandOn(view, 0) ? Press(0) : "";
         }
         if (doorFloor_ != floor && IsCommandOn(view, 1) &&
-            !(floor % 10 == 0 && lit_.count(floor))) {
+            !(floor % 10 == 0 && floor != kTopFloor && lit_.count(floor))) {
             doorFloor_ = floor;
             return Press(1);
         }
         return IsCommandOn(view, 0) ? Press(0) : "";
     }
-    const bool gate = floor % 10 == 0 && !lit_.count(floor) && corridor == 1;
+    const bool gate = (floor % 10 == 0 && !lit_.count(floor) && corridor == 1) ||
+                      (floor == kTopFloor && corridor == 1);
     const bool nearGate = gate || floor % 10 == 9;
     const double need = nearGate ? 0.9 : 0.6;
     if (health < need && HealItem(view, max - hp) >= 0 && view.IsOn("menu.open")) {
@@ -202,7 +207,8 @@ std::string PlayerPolicy::Corridor(const PlayerView& view, int corridor) {
         return IsCommandOn(view, 0) ? Press(0) : "";
     }
     if (floor % 10 == 0) {
-        if (!lit_.count(floor) && doorFloor_ != floor && IsCommandOn(view, 1)) {
+        if ((!lit_.count(floor) || floor == kTopFloor) && doorFloor_ != floor &&
+            IsCommandOn(view, 1)) {
             doorFloor_ = floor;
             return Press(1);
         }
