@@ -68,6 +68,24 @@ void BM_FrameOfFiftyElements(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfFiftyElements)->Unit(benchmark::kMillisecond);
 
+// The same screen in a 1920x1080 window: the bars beside the canvas black (0) or showing the
+// scene's backdrop softened (1).
+void BM_WideWindowFrame(benchmark::State& state) {
+    Resources resources(PictureFolder());
+    OffscreenCanvas canvas(FontLibrary::Shared(), 1920, 1080);
+    auto screen = BusyScreen();
+    auto backdrop = std::make_shared<ui::Image>("backdrop.picture", Rect{0, 0, 720, 1280});
+    backdrop->picture = "Images/bench";
+    backdrop->backdrop = state.range(0) == 1;
+    screen->AddChild(backdrop);
+    backdrop->SetAlpha(0.0f);  // drawn in the bars only, so both cases paint the same canvas
+    canvas.Draw({screen.get()}, resources);
+    for (auto _ : state) {
+        canvas.Draw({screen.get()}, resources);
+    }
+}
+BENCHMARK(BM_WideWindowFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
 // A full message window: three lines at the message window's size.
 const char* kMessages[] = {
     "ゴブリンが現れた！騎士は剣を構えた。ゴブリンの攻撃、騎士は120のダメージを受けた。"

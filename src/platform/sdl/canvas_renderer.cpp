@@ -77,20 +77,27 @@ void CanvasRenderer::DrawBars(const std::vector<ui::Element*>& canvases, Resourc
         return;
     }
     const Picture& picture = resources.GetPicture(backdrop->picture);
-    SDL_Texture* soft = pictures_.Softened(picture);
-    if (soft == nullptr || picture.width <= 0 || picture.height <= 0) {
+    SDL_Texture* bars = pictures_.Backdrop(picture, targetWidth, targetHeight, kBarShade);
+    if (bars == nullptr) {
         return;
     }
-    // Scaled to cover the whole window, centred, so the bars continue the scene's own light.
-    const float w = static_cast<float>(targetWidth), h = static_cast<float>(targetHeight);
-    const float cover =
-        std::max(w / static_cast<float>(picture.width), h / static_cast<float>(picture.height));
-    const float drawnW = static_cast<float>(picture.width) * cover;
-    const float drawnH = static_cast<float>(picture.height) * cover;
-    const SDL_FRect target{(w - drawnW) / 2.0f, (h - drawnH) / 2.0f, drawnW, drawnH};
-    // Dark enough that the canvas stays what the eye goes to.
-    Tint(soft, kBarShade);
-    SDL_RenderCopyF(renderer_, soft, nullptr, &target);
+    // Only the bars: the canvas covers the rest. Darkened so the canvas stays what the eye goes
+    // to, and continuing the scene's own light.
+    const Rect area = letterbox_.CanvasArea();
+    // Into the canvas's edge pixels, which the canvas then paints over, so no seam is left black.
+    const int left = static_cast<int>(std::ceil(area.x));
+    const int right = static_cast<int>(std::floor(area.x + area.w));
+    const int top = static_cast<int>(std::ceil(area.y));
+    const int bottom = static_cast<int>(std::floor(area.y + area.h));
+    const SDL_Rect parts[] = {{0, 0, left, targetHeight},
+                              {right, 0, targetWidth - right, targetHeight},
+                              {0, 0, targetWidth, top},
+                              {0, bottom, targetWidth, targetHeight - bottom}};
+    for (const SDL_Rect& part : parts) {
+        if (part.w > 0 && part.h > 0) {
+            SDL_RenderCopy(renderer_, bars, &part, &part);
+        }
+    }
 }
 
 void CanvasRenderer::FillWindowRect(const SDL_FRect& rect, Color color) {

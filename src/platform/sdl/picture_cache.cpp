@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/log.h"
@@ -56,12 +58,16 @@ void BoxBlur(SDL_Surface& surface) {
 }  // namespace
 
 PictureCache::~PictureCache() {
-    for (auto* cache : {&textures_, &softened_}) {
-        for (auto& [file, texture] : *cache) {
-            if (texture != nullptr) {
-                SDL_DestroyTexture(texture);
-            }
+    for (auto& [file, texture] : textures_) {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
         }
+    }
+    for (auto& [file, surface] : softened_) {
+        SDL_FreeSurface(surface);
+    }
+    if (backdrop_ != nullptr) {
+        SDL_DestroyTexture(backdrop_);
     }
     if (placeholder_ != nullptr) {
         SDL_DestroyTexture(placeholder_);
@@ -88,15 +94,12 @@ SDL_Texture* PictureCache::Get(const Picture& picture) {
     return texture;
 }
 
-SDL_Texture* PictureCache::Softened(const Picture& picture) {
-    if (picture.missing || picture.file.empty()) {
-        return nullptr;
-    }
+SDL_Surface* PictureCache::SoftenedSurface(const Picture& picture) {
     const std::string file = picture.file.string();
     if (auto it = softened_.find(file); it != softened_.end()) {
         return it->second;
     }
-    SDL_Texture* texture = nullptr;
+    SDL_Surface* small = nullptr;
     SDL_Surface* loaded = IMG_Load(file.c_str());
     SDL_Surface* full =
         loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
@@ -104,24 +107,70 @@ SDL_Texture* PictureCache::Softened(const Picture& picture) {
     if (full != nullptr) {
         const int w = std::max(kSoftMinimum, full->w / kSoftShrink);
         const int h = std::max(kSoftMinimum, full->h / kSoftShrink);
-        if (SDL_Surface* small =
-                SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-            SDL_SetSurfaceBlendMode(full, SDL_BLENDMODE_NONE);
-            if (SDL_SoftStretchLinear(full, nullptr, small, nullptr) == 0) {
-                BoxBlur(*small);
-                BoxBlur(*small);
-                texture = SDL_CreateTextureFromSurface(renderer_, small);
-            }
+        small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (small != nullptr && SDL_SoftStretchLinear(full, nullptr, small, nullptr) == 0) {
+            BoxBlur(*small);
+            BoxBlur(*small);
+        } else if (small != nullptr) {
             SDL_FreeSurface(small);
+            small = nullptr;
         }
         SDL_FreeSurface(full);
     }
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    softened_.emplace(file, small);
+    return small;
+}
+
+SDL_Texture* PictureCache::Backdrop(const Picture& picture, int width, int height, Color shade) {
+    if (picture.missing || picture.file.empty() || width <= 0 || height <= 0) {
+        return nullptr;
     }
-    softened_.emplace(file, texture);
-    return texture;
+    const std::string key =
+        picture.file.string() + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (key == backdropKey_) {
+        return backdrop_;
+    }
+    if (backdrop_ != nullptr) {
+        SDL_DestroyTexture(backdrop_);
+        backdrop_ = nullptr;
+    }
+    backdropKey_ = key;
+    SDL_Surface* small = SoftenedSurface(picture);
+    if (small == nullptr) {
+        return nullptr;
+    }
+    // The middle of the softened picture in the target's shape, stretched over all of it.
+    const float cover = std::max(static_cast<float>(width) / static_cast<float>(small->w),
+                                 static_cast<float>(height) / static_cast<float>(small->h));
+    SDL_Rect source;
+    source.w = std::clamp(static_cast<int>(std::lround(width / cover)), 1, small->w);
+    source.h = std::clamp(static_cast<int>(std::lround(height / cover)), 1, small->h);
+    source.x = (small->w - source.w) / 2;
+    source.y = (small->h - source.h) / 2;
+    SDL_Surface* big =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (big != nullptr && SDL_SoftStretchLinear(small, &source, big, nullptr) == 0) {
+        const Uint32 factor[3] = {static_cast<Uint32>(std::clamp(shade.b, 0.0f, 1.0f) * 256.0f),
+                                  static_cast<Uint32>(std::clamp(shade.g, 0.0f, 1.0f) * 256.0f),
+                                  static_cast<Uint32>(std::clamp(shade.r, 0.0f, 1.0f) * 256.0f)};
+        for (int y = 0; y < height; ++y) {
+            auto* row =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(big->pixels) + y * big->pitch);
+            for (int x = 0; x < width; ++x) {
+                Uint32 out = 0xff000000u;
+                for (int c = 0; c < 3; ++c) {
+                    out |= ((((row[x] >> (8 * c)) & 0xffu) * factor[c]) >> 8) << (8 * c);
+                }
+                row[x] = out;
+            }
+        }
+        backdrop_ = SDL_CreateTextureFromSurface(renderer_, big);
+        if (backdrop_ != nullptr) {
+            SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        }
+    }
+    SDL_FreeSurface(big);
+    return backdrop_;
 }
 
 SDL_Texture* PictureCache::Placeholder() {

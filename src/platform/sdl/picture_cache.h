@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "platform/geometry.h"
 #include "platform/resources.h"
 
 namespace bs::sdl {
@@ -20,9 +21,11 @@ class PictureCache {
     // The picture's texture; null when it is missing or its file can't be decoded (the caller
     // draws the placeholder).
     SDL_Texture* Get(const Picture& picture);
-    // The picture shrunk to a few dozen pixels and blurred, for stretching over a large area
-    // (the bars beside the canvas): soft, and cheap to draw. Null as for Get.
-    SDL_Texture* Softened(const Picture& picture);
+    // The picture shrunk to a few dozen pixels, blurred, stretched to cover a target of this
+    // size (its middle kept) and shaded: the backdrop of the bars beside the canvas. Only the
+    // last one asked for is kept, so a frame copies it instead of stretching it again. Null as
+    // for Get.
+    SDL_Texture* Backdrop(const Picture& picture, int width, int height, Color shade);
     // A magenta and black checker that no real picture looks like.
     SDL_Texture* Placeholder();
     int LoadedCount() const { return loads_; }
@@ -30,7 +33,11 @@ class PictureCache {
   private:
     SDL_Renderer* renderer_;
     std::map<std::string, SDL_Texture*> textures_;  // by file; null for a file that failed
-    std::map<std::string, SDL_Texture*> softened_;  // the same, softened
+    // The picture shrunk and blurred, by file; null for a file that failed.
+    SDL_Surface* SoftenedSurface(const Picture& picture);
+    std::map<std::string, SDL_Surface*> softened_;
+    std::string backdropKey_;  // file and size of the backdrop kept
+    SDL_Texture* backdrop_ = nullptr;
     SDL_Texture* placeholder_ = nullptr;
     int loads_ = 0;
 };
