@@ -36,6 +36,9 @@ void SaveNotice::Show() {
     text_->SetText(language != nullptr ? language->GetString(StringKey::SAVE_FAILED_NOTICE)
                                        : std::string());
     text_->style.fontKey = language != nullptr ? language->GetFont() : std::string("en");
+    if (language != nullptr) {
+        shownIn_ = language->currentLanguage;
+    }
     band_->SetActive(true);
     band_->BringToFront();
 }
@@ -44,7 +47,9 @@ void SaveNotice::Update(double) {
     // Polled, not pushed: a failed write happens at the end of a frame, and the notice changes
     // only when the failing state does, never once a frame.
     const bool wanted = IsSaveStoreOpen() && IsSaveFailing() && IsTopmostScene();
-    if (wanted == band_->active) {
+    const LanguageManager* language = LanguageManager::Inst();
+    const bool relabel = wanted && language != nullptr && language->currentLanguage != shownIn_;
+    if (wanted == band_->active && !relabel) {
         return;
     }
     if (wanted) {

@@ -10,6 +10,7 @@
 #include "platform/behaviour.h"
 #include "platform/state_report.h"
 #include "platform/ui/element.h"
+#include "shell/language.h"
 
 namespace bs {
 
@@ -29,6 +30,7 @@ class SaveNotice : public Behaviour, public StateReporter {
 
     std::shared_ptr<ui::Panel> band_;
     std::shared_ptr<ui::Text> text_;
+    Language shownIn_ = Language::EN;  // the language of the text shown (set again on a change)
 };
 
 // Adds the notice to a scene (every scene of the game has one).
