@@ -189,7 +189,7 @@ struct WorldCase {
 };
 
 TEST(ContentCheck, EachTowerTraderAndTranslationRuleNamesItsPlace) {
-    const std::string goddess = "701\n";  // the goddess statue's enemy, always needed
+    const std::string goddess = "701\n";  // the goddess statue's enemy
     // Chests whose mimics are all the goddess's enemy, so that only the rule at hand speaks.
     const std::string mimics =
         R"("vault": {"monsterID": [701, 701, 701, 701, 701, 701, 701, 701, 701]})";
@@ -222,7 +222,10 @@ TEST(ContentCheck, EachTowerTraderAndTranslationRuleNamesItsPlace) {
          {"settings.json:0:vault.monsterID"}},
         {"the settings name an enemy that does not exist",
          "encounter_enemies",
-         R"({"tower": {"maxTowerFloor": 2}, "rooms": {"goddessEnemyID": 777}, )" + mimics + "}",
+         R"({"tower": {"maxTowerFloor": 2, "towerRoka1": {"inSideEventList": [
+              {"event": "Enemy", "probability": 40}, {"event": "GoddessStatue", "probability": 10}]}},
+              "rooms": {"goddessEnemyID": 777}, )" +
+             mimics + "}",
          {{"Entity_EnemyData", "EnemyID\n" + goddess}},
          {"settings.json:0:rooms.goddessEnemyID"}},
         {"the settings name an item that does not exist",

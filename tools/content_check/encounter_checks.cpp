@@ -40,6 +40,15 @@ bool CorridorsMeet(const SceneSettings& scene, OutSideEventName event) {
            Rolls(scene.roka2MoveEventList, event) || Rolls(scene.roka2OutSideEventList, event);
 }
 
+bool DoorsHide(const SceneSettings& scene, InSideEventName room) {
+    const auto hides = [room](const std::vector<InSideEvents>& table) {
+        return std::any_of(table.begin(), table.end(), [room](const InSideEvents& entry) {
+            return entry.Event == room && entry.Probability > 0;
+        });
+    };
+    return hides(scene.inSideEventList) || hides(scene.n5EventList);
+}
+
 bool ChestsHoldMimics(const VaultSettings& vault) {
     return std::any_of(vault.eventList.begin(), vault.eventList.end(), [](const ChestEvents& e) {
         return e.Event == ChestEventName::Enemy && e.Probability > 0;
@@ -77,7 +86,8 @@ BS_CONTENT_CHECK(encounter_enemies) {
                       "EnemyID " + Text(settings.rooms.hunterEnemyID) +
                           " has no row in Entity_EnemyData; the corridors send the hunter");
     }
-    if (!has(settings.rooms.goddessEnemyID)) {
+    if (DoorsHide(settings.scene, InSideEventName::GoddessStatue) &&
+        !has(settings.rooms.goddessEnemyID)) {
         ReportSetting(problems, "rooms.goddessEnemyID",
                       "EnemyID " + Text(settings.rooms.goddessEnemyID) +
                           " has no row in Entity_EnemyData; the goddess statue sends it");
