@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "check_support.h"
-#include "platform/utf8.h"
 #include "text_placeholders.h"
 
 namespace bs::content_check {
@@ -59,34 +58,63 @@ struct ScriptsUsed {
     bool hangul = false;
 };
 
-ScriptsUsed ScanScripts(const std::string& text) {
+// The code point at `at` (U+FFFD for a broken sequence), and `at` moved past it. Read in place:
+// the game runs this over every text at each start.
+char32_t NextCodepoint(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
+    if (length == 0 || at + length > text.size()) {
+        ++at;
+        return 0xFFFD;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        if ((byte(at + k) & 0xC0) != 0x80) {
+            ++at;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (byte(at + k) & 0x3F);
+    }
+    at += length;
+    return c;
+}
+
+ScriptsUsed ScanScripts(std::string_view text) {
     ScriptsUsed used;
-    const std::u32string codepoints = DecodeUtf8(text);
-    std::size_t i = 0;
-    while (i < codepoints.size()) {
-        const char32_t c = codepoints[i];
-        if (c == U'{') {
-            const std::size_t close = codepoints.find(U'}', i);
-            i = close == std::u32string::npos ? codepoints.size() : close + 1;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '{') {
+            const std::size_t close = text.find('}', at);
+            at = close == std::string_view::npos ? text.size() : close + 1;
             continue;
         }
+        const std::size_t start = at;
+        const char32_t c = NextCodepoint(text, at);
         if (IsLatinLetter(c)) {
-            std::size_t end = i;
-            while (end < codepoints.size() && IsLatinLetter(codepoints[end])) {
-                ++end;
+            std::size_t end = at;
+            while (end < text.size()) {
+                std::size_t after = end;
+                if (!IsLatinLetter(NextCodepoint(text, after))) {
+                    break;
+                }
+                end = after;
             }
-            const std::string word = EncodeUtf8(codepoints.substr(i, end - i));
+            const std::string_view word = text.substr(start, end - start);
             if (std::find(std::begin(kLatinWordsEverywhere), std::end(kLatinWordsEverywhere),
                           word) == std::end(kLatinWordsEverywhere)) {
                 used.latin = true;
             }
-            i = end;
+            at = end;
             continue;
         }
         used.kana |= IsKana(c);
         used.han |= IsHan(c);
         used.hangul |= IsHangul(c);
-        ++i;
     }
     return used;
 }
