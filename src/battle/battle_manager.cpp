@@ -721,6 +721,41 @@ void BattleManager::ReportState(StateBlock& block) const {
         system != nullptr && system->descWindow && system->descWindow->active) {
         block.Add(StateSection::Tail, "described", system->actionName->GetText());
     }
+    // The effect word and the digits where they are drawn, so that a screenshot can be held
+    // against them: "Critical | word x,y,w,h | digits x,y,w,h" (canvas pixels, whole).
+    const ui::Element* word =
+        Engine::HasCurrent() ? Engine::Current().FindElement("battle.effectWord") : nullptr;
+    if (word != nullptr && word->IsShownInTree()) {
+        auto box = [](Rect r) {
+            return std::to_string(static_cast<int>(r.x)) + "," +
+                   std::to_string(static_cast<int>(r.y)) + "," +
+                   std::to_string(static_cast<int>(r.w)) + "," +
+                   std::to_string(static_cast<int>(r.h));
+        };
+        Rect digits{};
+        bool any = false;
+        for (const auto& digit : damageText.numObjectList) {
+            if (!digit->IsShownInTree()) {
+                continue;
+            }
+            const Rect d = digit->WorldRect();
+            if (!any) {
+                digits = d;
+                any = true;
+                continue;
+            }
+            const float right = std::max(digits.x + digits.w, d.x + d.w);
+            const float bottom = std::max(digits.y + digits.h, d.y + d.h);
+            digits.x = std::min(digits.x, d.x);
+            digits.y = std::min(digits.y, d.y);
+            digits.w = right - digits.x;
+            digits.h = bottom - digits.y;
+        }
+        const auto& shown = static_cast<const ui::Image&>(*word);
+        block.Add(StateSection::Tail, "effect",
+                  shown.picture.substr(shown.picture.rfind('/') + 1) + " | word " +
+                      box(word->WorldRect()) + " | digits " + (any ? box(digits) : "none"));
+    }
 }
 
 }  // namespace bs
