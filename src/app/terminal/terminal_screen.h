@@ -60,8 +60,8 @@ Screen ReadScreen(Engine& engine);
 // itself out in the main scene, the story's page on the title.
 std::string MessageWindowText(Engine& engine);
 
-// The battle command this choice is, when it is one whose first tap is already spent: a
-// further tap acts at once.
+// Whether this choice is the battle command a first tap has already selected (its description
+// is shown, and the next tap acts).
 bool IsBattleCommandSelected(const Choice& choice);
 
 }  // namespace bs::terminal
