@@ -22,11 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A knight on floor 7 with 1234 blood at the base camp, past the story and the tutorial.
-constexpr const char* kSoundSave =
-    "ReleaseVersion : 0.1.0 : text ; TitleIsShowedFirstStory : True : bool ; "
-    "CurrentFloor : 7 : int ; CurrentBlood : 1234 : float ; PlayerNameId : 4 : int ; "
-    "IsNewGame : False : bool ; IsNewBattleTutorial : False : bool ; PlaceCurrent : 13 : int";
+constexpr const char* kSoundSave = test::kBaseCampSave;
 constexpr const char* kOutsideText = "belongs to someone else\n";
 // Past this the start counts as a hang.
 constexpr int kStartSeconds = 20;

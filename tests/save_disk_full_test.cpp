@@ -21,11 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A knight on floor 7 with 1234 blood at the base camp, past the story and the tutorial.
-constexpr const char* kSave =
-    "ReleaseVersion : 0.1.0 : text ; TitleIsShowedFirstStory : True : bool ; "
-    "CurrentFloor : 7 : int ; CurrentBlood : 1234 : float ; PlayerNameId : 4 : int ; "
-    "IsNewGame : False : bool ; IsNewBattleTutorial : False : bool ; PlaceCurrent : 13 : int";
+constexpr const char* kSave = test::kBaseCampSave;
 // Start, then walk from the base camp into the knights' hall: a save point.
 constexpr const char* kWalkIntoTheHall = "idle\nclick title.start\nidle\npress 0\nidle\ndump\n";
 

@@ -71,4 +71,11 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// A sound save for the real program: a knight on floor 7 with 1234 blood at the base camp, past
+// the story and the tutorial.
+inline constexpr const char* kBaseCampSave =
+    "ReleaseVersion : 0.1.0 : text ; TitleIsShowedFirstStory : True : bool ; "
+    "CurrentFloor : 7 : int ; CurrentBlood : 1234 : float ; PlayerNameId : 4 : int ; "
+    "IsNewGame : False : bool ; IsNewBattleTutorial : False : bool ; PlaceCurrent : 13 : int";
+
 }  // namespace bs::test

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "run/prefs_file.h"
+#include "run/save_rules.h"
 #include "save_test_helpers.h"
 
 namespace bs {
@@ -38,6 +40,31 @@ pid_t StartCopy(const fs::path& data, const fs::path& script, const fs::path& ou
     return child;
 }
 
+// How long the second of two copies takes to find the folder taken and leave, on this machine now
+// (a busy machine under the sanitizers takes seconds): the kills must reach past it.
+std::chrono::milliseconds TimeToMeet(const fs::path& data, const fs::path& script,
+                                     const fs::path& work) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t first = StartCopy(data, script, work / "first.txt");
+    const pid_t second = StartCopy(data, script, work / "second.txt");
+    auto met = std::chrono::milliseconds(0);
+    while (met < std::chrono::seconds(60)) {
+        int status = 0;
+        if (::waitpid(first, &status, WNOHANG) == first ||
+            ::waitpid(second, &status, WNOHANG) == second) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        met = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+    }
+    for (pid_t copy : {first, second}) {
+        ::kill(copy, SIGKILL);
+        ::waitpid(copy, nullptr, 0);
+    }
+    return met;
+}
+
 TEST(SaveTwoCopies, TwoCopiesOnOneFolderWithKillsEndWithAWholeSave) {
     test::TempFolder work;
     const fs::path data = work.Path() / "data";
@@ -58,6 +85,9 @@ TEST(SaveTwoCopies, TwoCopiesOnOneFolderWithKillsEndWithAWholeSave) {
             out << "press 4\nidle\npress 0\nidle\n";
         }
     }
+    const int latestKill =
+        std::max(2500, static_cast<int>(2 * TimeToMeet(data, script, work.Path()).count()));
+    fs::remove_all(data);
     std::mt19937 random(17);
     int refused = 0;
     int saves = 0;
@@ -65,7 +95,7 @@ TEST(SaveTwoCopies, TwoCopiesOnOneFolderWithKillsEndWithAWholeSave) {
         const pid_t first = StartCopy(data, script, work.Path() / "first.txt");
         const pid_t second = StartCopy(data, script, work.Path() / "second.txt");
         std::this_thread::sleep_for(
-            std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 2500)(random)));
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(300, latestKill)(random)));
         for (pid_t copy : {first, second}) {
             ::kill(copy, SIGKILL);
         }
@@ -85,7 +115,9 @@ TEST(SaveTwoCopies, TwoCopiesOnOneFolderWithKillsEndWithAWholeSave) {
         EXPECT_FALSE(save.WasDamaged()) << "round " << round;
         EXPECT_FALSE(save.Table().empty()) << "round " << round << ": an empty save";
         EXPECT_FALSE(fs::exists(data / "save.prefs.unreadable")) << "round " << round;
-        EXPECT_TRUE(save.HasEntry("ReleaseVersion")) << "round " << round;
+        // A save written before the main scene's first save point (the settings, the story's
+        // flag) has no ReleaseVersion yet; it must never pass for an early build's.
+        EXPECT_FALSE(save_rules::IsHaveTestVersionData(save)) << "round " << round;
     }
     EXPECT_GT(refused, 0) << "the two copies never met";
     EXPECT_GT(saves, 0) << "no copy ever saved";
