@@ -61,8 +61,13 @@ class RoomsWorld : public BattleWorld {
     // and lets the arrival play.
     void Enter(BasePlace* place, int floor, BasePlace* from = nullptr) {
         game().currentFloor = floor;
-        places().PlaceChangeNoTransition(from != nullptr ? *from : *places().towerRoka1);
+        // A knight leaves a place only once it offers its commands: some bands' corridor words
+        // are long, and a place's own wait for them must not free the commands of the next.
+        UntilCommandsOffered();
+        BasePlace& corridor = from != nullptr ? *from : *places().towerRoka1;
+        places().PlaceChangeNoTransition(corridor);
         Play(3);
+        UntilCommandsOffered();
         places().PlaceChangeNoTransition(*place);
         // Until the arrival words are played and the commands are offered (a battle or a dead
         // man's hunter offers none).
@@ -74,6 +79,17 @@ class RoomsWorld : public BattleWorld {
             }
         }
         Play(0.5);
+    }
+    // Until the current place offers its commands (a place that offers none: four seconds).
+    void UntilCommandsOffered() {
+        for (int i = 0; i < 4 * 60; ++i) {
+            const BasePlace* here = places().currentPlace;
+            if ((here == nullptr || here->isActiveCommand) && !places().IsInTransition() &&
+                TextManager::Inst()->endTextQueue) {
+                return;
+            }
+            Play(1.0 / 60);
+        }
     }
     // Steps `seconds`, remembering each text the message window showed.
     void Play(double seconds) {
