@@ -1,6 +1,6 @@
 // A new game played in the terminal from the title to floor 2 by what the screen says: the
-// player reads the numbered choices and picks them by their labels, in English and in Japanese,
-// and the save the terminal game leaves is the one the next run reads.
+// player reads the numbered choices and picks them by their labels, in each of the six
+// languages, and the save the terminal game leaves is the one the next run reads.
 
 #include <gtest/gtest.h>
 
@@ -123,7 +123,9 @@ TEST_P(TerminalPlayTest, ANewGameClimbsToFloorTwoByTheLabelsOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TerminalPlayTest,
-                         ::testing::Values(LanguageCase{"en", "En"}, LanguageCase{"ja", "Jp"}),
+                         ::testing::Values(LanguageCase{"en", "En"}, LanguageCase{"ja", "Jp"},
+                                           LanguageCase{"zh", "Ch"}, LanguageCase{"fr", "Fr"},
+                                           LanguageCase{"pt", "Pr"}, LanguageCase{"ko", "Ko"}),
                          [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace
