@@ -10,6 +10,12 @@ namespace bs::ui {
 
 Element::Element(std::string id, Rect r) : rect(r), id_(std::move(id)) {}
 
+Element::~Element() {
+    for (auto& child : children_) {
+        child->parent_ = nullptr;
+    }
+}
+
 void Element::AddChild(std::shared_ptr<Element> child) {
     if (!child) {
         return;
@@ -18,6 +24,7 @@ void Element::AddChild(std::shared_ptr<Element> child) {
         child->parent_->RemoveChild(*child);
     }
     child->parent_ = this;
+    AddToIndexes(*child);
     children_.push_back(std::move(child));
 }
 
@@ -25,6 +32,7 @@ void Element::RemoveChild(const Element& child) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const auto& c) { return c.get() == &child; });
     if (it != children_.end()) {
+        RemoveFromIndexes(**it);
         (*it)->parent_ = nullptr;
         children_.erase(it);
     }
@@ -32,6 +40,7 @@ void Element::RemoveChild(const Element& child) {
 
 void Element::RemoveAllChildren() {
     for (auto& child : children_) {
+        RemoveFromIndexes(*child);
         child->parent_ = nullptr;
     }
     children_.clear();
@@ -49,9 +58,28 @@ void Element::BringToFront() {
     }
 }
 
+void Element::AddToIndexes(Element& child) {
+    for (Element* e = this; e != nullptr; e = e->parent_) {
+        if (IdIndex* index = e->OwnIndex()) {
+            index->AddSubtree(child);
+        }
+    }
+}
+
+void Element::RemoveFromIndexes(const Element& child) {
+    for (Element* e = this; e != nullptr; e = e->parent_) {
+        if (IdIndex* index = e->OwnIndex()) {
+            index->RemoveSubtree(child);
+        }
+    }
+}
+
 Element* Element::Find(std::string_view id) {
     if (id_ == id) {
         return this;
+    }
+    if (const IdIndex* index = OwnIndex()) {
+        return index->Find(id);
     }
     for (auto& child : children_) {
         if (Element* found = child->Find(id)) {

@@ -14,6 +14,7 @@
 
 #include "platform/geometry.h"
 #include "platform/text_layout.h"
+#include "platform/ui/id_index.h"
 
 namespace bs {
 class Resources;
@@ -26,7 +27,8 @@ enum class Kind { Panel, Image, Text, Button, Slider, CheckBox, Group, Flash };
 class Element : public std::enable_shared_from_this<Element> {
   public:
     explicit Element(std::string id, Rect rect = {});
-    virtual ~Element() = default;
+    // A child kept alive elsewhere no longer points at its parent.
+    virtual ~Element();
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 
@@ -80,6 +82,9 @@ class Element : public std::enable_shared_from_this<Element> {
     bool IsInteractableInTree() const;  // no ancestor group refuses interaction
 
   protected:
+    // The index of this element's subtree by id, when it keeps one (a canvas does).
+    virtual IdIndex* OwnIndex() { return nullptr; }
+
     // Tells a control that the pointer went down, moved or came up over it (canvas units).
     friend class InputRouter;
     virtual bool AcceptsPointer() const { return false; }
@@ -88,6 +93,10 @@ class Element : public std::enable_shared_from_this<Element> {
     virtual void PointerUp(Vec2, bool inside) { (void)inside; }
 
   private:
+    // Every index kept by this element or an ancestor, told of `child`'s subtree.
+    void AddToIndexes(Element& child);
+    void RemoveFromIndexes(const Element& child);
+
     std::string id_;
     Element* parent_ = nullptr;
     std::vector<std::shared_ptr<Element>> children_;
@@ -253,6 +262,12 @@ class Canvas : public Group {
   public:
     explicit Canvas(std::string id);
     int sortOrder = 0;  // higher draws on top (a scene loaded on top of another)
+
+  protected:
+    IdIndex* OwnIndex() override { return &ids_; }
+
+  private:
+    IdIndex ids_{*this};
 };
 
 }  // namespace bs::ui
