@@ -251,6 +251,8 @@ void ReportBattles(benchmark::State& state, const BattleFigures& figures,
     state.counters["steps/battle"] = static_cast<double>(figures.clockSteps) / battles;
     state.counters["saves/battle"] =
         static_cast<double>(after.savePoints - before.savePoints) / battles;
+    // The save's size: a save point's cost grows with it.
+    state.counters["save_bytes"] = static_cast<double>(bs::LastSavedText().size());
     state.counters["writes/command"] = static_cast<double>(after.fileWrites - before.fileWrites) /
                                        static_cast<double>(std::max(figures.commands, 1LL));
 }

@@ -27,6 +27,7 @@ void PrefsFile::EnsureLoaded() {
     if (!loaded_) {
         loaded_ = true;
         Load();
+        Reindex();
     }
 }
 
@@ -93,16 +94,36 @@ void PrefsFile::Load() {
     }
 }
 
+PrefsTable::iterator PrefsFile::Lookup(std::string_view key) {
+    const auto found = index_.find(key);
+    return found == index_.end() ? table_.end() : found->second;
+}
+
+void PrefsFile::Insert(std::string_view key, PrefsValue value) {
+    const auto it = table_.emplace(std::string(key), std::move(value)).first;
+    index_.emplace(it->first, it);
+    ++keysVersion_;
+}
+
+void PrefsFile::Reindex() {
+    index_.clear();
+    index_.reserve(table_.size());
+    for (auto it = table_.begin(); it != table_.end(); ++it) {
+        index_.emplace(it->first, it);
+    }
+    ++keysVersion_;
+}
+
 bool PrefsFile::HasEntry(std::string_view key) {
     EnsureLoaded();
-    return table_.find(key) != table_.end();
+    return Lookup(key) != table_.end();
 }
 
 void PrefsFile::Put(std::string_view key, PrefsValue value) {
     EnsureLoaded();
-    auto it = table_.find(key);
+    auto it = Lookup(key);
     if (it == table_.end()) {
-        table_.emplace(std::string(key), std::move(value));
+        Insert(key, std::move(value));
     } else {
         it->second = std::move(value);
     }
@@ -112,7 +133,7 @@ void PrefsFile::Put(std::string_view key, PrefsValue value) {
 void PrefsFile::PutText(std::string_view key, std::string_view value) {
     // A save point writes every list again, mostly unchanged: no new copy of an equal text.
     EnsureLoaded();
-    if (auto it = table_.find(key); it != table_.end()) {
+    if (auto it = Lookup(key); it != table_.end()) {
         if (auto* text = std::get_if<std::string>(&it->second)) {
             text->assign(value);
             isDirty_ = true;
@@ -136,7 +157,7 @@ void PrefsFile::PutLong(std::string_view key, std::int64_t value) {
 
 std::string PrefsFile::ReadText(std::string_view key, std::string_view defaultValue) {
     EnsureLoaded();
-    auto it = table_.find(key);
+    auto it = Lookup(key);
     if (it != table_.end()) {
         return prefs_format::ValueText(it->second);
     }
@@ -147,7 +168,7 @@ std::string PrefsFile::ReadText(std::string_view key, std::string_view defaultVa
 template <typename T>
 T PrefsFile::ReadTyped(std::string_view key, T defaultValue) {
     EnsureLoaded();
-    auto it = table_.find(key);
+    auto it = Lookup(key);
     if (it == table_.end()) {
         Put(key, PrefsValue(std::in_place_type<T>, defaultValue));
         return defaultValue;
@@ -175,16 +196,20 @@ std::int64_t PrefsFile::ReadLong(std::string_view key, std::int64_t defaultValue
 
 void PrefsFile::RemoveEntry(std::string_view key) {
     EnsureLoaded();
-    auto it = table_.find(key);
+    auto it = Lookup(key);
     if (it != table_.end()) {
+        index_.erase(std::string_view(it->first));
         table_.erase(it);
+        ++keysVersion_;
     }
     isDirty_ = true;
 }
 
 void PrefsFile::Clear() {
     EnsureLoaded();
+    index_.clear();
     table_.clear();
+    ++keysVersion_;
     isDirty_ = true;
 }
 
@@ -206,7 +231,7 @@ bool PrefsFile::Wipe() {
 
 std::optional<PrefsKind> PrefsFile::KindOf(std::string_view key) {
     EnsureLoaded();
-    auto it = table_.find(key);
+    auto it = Lookup(key);
     if (it == table_.end()) {
         return std::nullopt;
     }

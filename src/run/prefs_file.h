@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "run/prefs_format.h"
 
@@ -75,6 +77,9 @@ class PrefsFile {
     // The kind of a stored entry; none when absent or of a kind this build does not know.
     std::optional<PrefsKind> KindOf(std::string_view key);
     const PrefsTable& Table();
+    // Changes whenever a key comes or goes (not when a value changes): a reader that laid out
+    // the table's keys may keep its layout while this stays the same.
+    std::uint64_t KeysVersion() const { return keysVersion_; }
     const std::filesystem::path& FilePath() const { return path_; }
     // Whether a file of the data folder is a flush's temporary file (a flush killed before its
     // rename leaves one; it is removed when the store is next opened).
@@ -93,11 +98,25 @@ class PrefsFile {
     template <typename T>
     T ReadTyped(std::string_view key, T defaultValue);
     bool WriteFileAtomically(const std::string& text);
+    // The table by key through a hash of the key (a save point looks up every key).
+    PrefsTable::iterator Lookup(std::string_view key);
+    void Insert(std::string_view key, PrefsValue value);
+    void Reindex();
+
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
 
     std::filesystem::path folder_;
     std::filesystem::path path_;
     Durability durability_;
     PrefsTable table_;
+    // Views of the table's own keys, which stay put while their entries live.
+    std::unordered_map<std::string_view, PrefsTable::iterator, KeyHash, std::equal_to<>> index_;
+    std::uint64_t keysVersion_ = 0;
     bool loaded_ = false;
     bool isDirty_ = false;
     bool wasDamaged_ = false;

@@ -65,7 +65,8 @@ bool Write(OpenStore& store) {
 
 void Serialise(OpenStore& store) {
     ++store.counts.savePoints;
-    store.saved = store.cache.Serialise(store.prefs.Table());
+    const PrefsTable& table = store.prefs.Table();
+    store.saved = store.cache.Serialise(table, store.prefs.KeysVersion());
 }
 
 void WritePending() {

@@ -21,15 +21,28 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
 }  // namespace
 
 const std::string& SaveTextCache::Serialise(const PrefsTable& table) {
+    keysVersion_.reset();
+    return Lay(table, false);
+}
+
+const std::string& SaveTextCache::Serialise(const PrefsTable& table, std::uint64_t keysVersion) {
+    const bool sameKeys = keysVersion_ == keysVersion && entries_.size() == table.size();
+    keysVersion_ = keysVersion;
+    return Lay(table, sameKeys);
+}
+
+const std::string& SaveTextCache::Lay(const PrefsTable& table, bool sameKeys) {
     std::size_t i = 0;
     std::size_t bytes = 0;
+    bool changed = !sameKeys || text_.empty();
     for (const auto& [key, value] : table) {
-        if (i < entries_.size() && entries_[i].key == key) {
+        if (i < entries_.size() && (sameKeys || entries_[i].key == key)) {
             Entry& entry = entries_[i];
             if (!SameValue(entry.value, value)) {
                 entry.value = value;
                 entry.text.clear();
                 prefs_format::AppendEntry(entry.text, key, value);
+                changed = true;
             }
         } else {
             // A key came or went: the entries from here on are laid out afresh (rare: the table
@@ -37,11 +50,18 @@ const std::string& SaveTextCache::Serialise(const PrefsTable& table) {
             entries_.resize(i);
             Entry& entry = entries_.emplace_back(Entry{key, value, {}});
             prefs_format::AppendEntry(entry.text, key, value);
+            changed = true;
         }
         bytes += entries_[i].text.size();
         ++i;
     }
+    if (i != entries_.size()) {
+        changed = true;
+    }
     entries_.resize(i);
+    if (!changed) {
+        return text_;
+    }
 
     const std::string_view separator = prefs_format::EntrySeparator();
     text_.clear();
