@@ -75,6 +75,12 @@ std::string FloatText(float value) {
     if (value == 0.0f) {
         return sign + "0";
     }
+    // Most saved floats are whole numbers (health, blood, statistics). Below 100000 the fixed
+    // form is never longer than the scientific one ("12000" against "1.2e+04"), so it is the
+    // shortest text.
+    if (std::fabs(value) < 100000.0f && value == std::trunc(value)) {
+        return std::to_string(static_cast<int>(value));
+    }
     // The fewest significant digits that read back to the value, from the correctly rounded
     // scientific form ("d.ddde+XX").
     char buffer[32];

@@ -127,13 +127,25 @@ std::string LanguageManager::GetString(StringKey key) const {
     if (data_ == nullptr) {
         return {};
     }
-    const Entity_StringData::Param* row = data_->GetStringData(StringKeyName(key));
+    const Entity_StringData::Param* row = StringRow(key);
     if (row == nullptr) {
         return {};
     }
     using P = Entity_StringData::Param;
     static constexpr std::string P::*columns[6] = {&P::Jp, &P::En, &P::Ch, &P::Fr, &P::Pr, &P::Ko};
     return Pick(*row, columns);
+}
+
+const Entity_StringData::Param* LanguageManager::StringRow(StringKey key) const {
+    const auto position = static_cast<std::size_t>(key);
+    if (position >= stringRows_.size()) {
+        return data_->GetStringData(StringKeyName(key));
+    }
+    RowFound& found = stringRows_[position];
+    if (!found.looked) {
+        found = {true, data_->GetStringData(StringKeyName(key))};
+    }
+    return found.row;
 }
 
 std::string LanguageManager::GetStringAndReplace(StringKey key) const {

@@ -3,6 +3,7 @@
 // Entity_StringData, and the names and descriptions of the other master tables from their
 // language columns. Also the font key per language and whether text may shrink to fit.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -109,8 +110,15 @@ class LanguageManager : public Singleton<LanguageManager> {
     std::string MaterialNameCell(const Entity_MaterialData::Param& data) const;
     std::string NameCell(int id) const;
     std::string EquipNameCell(const Entity_EquipList::Param& data) const;
+    // The string table's row of a key, found by name once (labels ask for theirs every frame).
+    const Entity_StringData::Param* StringRow(StringKey key) const;
 
     const MasterData* data_;
+    struct RowFound {
+        bool looked = false;
+        const Entity_StringData::Param* row = nullptr;
+    };
+    mutable std::array<RowFound, kStringKeyCount> stringRows_{};
 };
 
 // Attached to a fixed label: keeps it showing its key's text in the current language.
