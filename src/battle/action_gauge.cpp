@@ -1,10 +1,13 @@
 #include "battle/action_gauge.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "battle/battle_manager.h"
 #include "battle/battle_text.h"
+#include "shell/language_manager.h"
 
 namespace bs {
 namespace {
@@ -92,14 +95,36 @@ void ActionGauge::UpdateView() {
     }
     const int shown = std::max(static_cast<int>(point), 0);
     if (point_Img) {
-        point_Img->picture = "Images/UI/Number/Nunber" + std::to_string(shown);
+        constexpr std::string_view kPrefix = "Images/UI/Number/Nunber";
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, shown).ptr;
+        const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+        const std::string_view picture = point_Img->picture;
+        if (picture.size() != kPrefix.size() + number.size() || !picture.starts_with(kPrefix) ||
+            !picture.ends_with(number)) {
+            point_Img->picture = std::string(kPrefix).append(number);
+        }
         point_Img->SetActive(point != 0);
     }
     if (point_Text) {
-        point_Text->SetText(
-            BattleText::Replace(BattleText::Replace(BattleText::Get(StringKey::BATTLE_GAUGE_POINTS),
-                                                    "{0}", BattleText::Number(point)),
-                                "{1}", BattleText::Number(currentMaxPoint)));
+        const LanguageManager* language = LanguageManager::Inst();
+        const std::string_view languageNow = language == nullptr ? std::string_view{}
+                                             : language->isPseudo
+                                                 ? std::string_view("pseudo")
+                                                 : LanguageCode(language->currentLanguage);
+        ShownPoints& made = shownPoints;
+        if (!made.made || made.point != point || made.currentMaxPoint != currentMaxPoint ||
+            made.language != languageNow || point_Text->GetText() != made.text) {
+            made.text = BattleText::Replace(
+                BattleText::Replace(BattleText::Get(StringKey::BATTLE_GAUGE_POINTS), "{0}",
+                                    BattleText::Number(point)),
+                "{1}", BattleText::Number(currentMaxPoint));
+            made.made = true;
+            made.point = point;
+            made.currentMaxPoint = currentMaxPoint;
+            made.language = languageNow;
+            point_Text->SetText(made.text);
+        }
     }
 }
 

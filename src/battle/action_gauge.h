@@ -5,6 +5,7 @@
 // aggregate.
 
 #include <memory>
+#include <string>
 
 #include "platform/ui/element.h"
 
@@ -24,6 +25,17 @@ struct ActionGauge {
     std::shared_ptr<ui::Image> point_Img{};
     std::shared_ptr<ui::Text> point_Text{};
     std::shared_ptr<ui::Panel> petroIcon{};
+
+    // What the points text was last made from: a view update that changes nothing (every frame
+    // of a battle asks for one) makes no new text.
+    struct ShownPoints {
+        bool made = false;
+        float point = 0;
+        float currentMaxPoint = 0;
+        std::string language;
+        std::string text;
+    };
+    ShownPoints shownPoints{};
 
     // Points per turn for this evasion: 2 below 10 up to 7 at 50, 1 when overweight. A
     // negative evasion leaves `count` unchanged.
