@@ -42,6 +42,8 @@ class Backend {
     virtual bool HasPendingInput() const { return false; }
     // Called once after the first frame has been shown (slow device set-up goes here).
     virtual void AfterFirstFrame() {}
+    // After the first frame that takes a press (the title's menu, all its texts drawn).
+    virtual void AfterReady() {}
     virtual bool IsHeadless() const = 0;
 };
 

@@ -145,6 +145,15 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std
         SDL_FreeSurface(picture);
     }
     const std::string softwareReason = SoftwareRendererReason(settings.renderer);
+    const char* namedDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!softwareReason.empty() ||
+        (namedDriver != nullptr && std::string_view(namedDriver) == "software")) {
+        // SDL would otherwise put the software renderer's window surface on an OpenGL texture,
+        // loading the GL driver (Mesa's llvmpipe: 65 MB and most of the start-up) that the
+        // software renderer is there to avoid. SDL_FRAMEBUFFER_ACCELERATION in the environment
+        // still decides over this.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!softwareReason.empty()) {
         log::Info("drawing in software: " + softwareReason);
         backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -155,6 +164,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std
     if (backend->renderer_ == nullptr) {
         log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
                      "); drawing in software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (backend->renderer_ == nullptr) {
@@ -171,6 +181,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const DeviceInfo& device, std
     // For measuring start-up (docs/performance.md): quit as soon as the first frame is shown.
     const char* quit = std::getenv("BLOODSPIRE_QUIT_AFTER_FIRST_FRAME");
     backend->quitAfterFirstFrame_ = quit != nullptr && std::string_view(quit) == "1";
+    // Or once the title's menu stands, every text of it drawn (the memory with its fonts open).
+    const char* quitReady = std::getenv("BLOODSPIRE_QUIT_AFTER_READY");
+    backend->quitAfterReady_ = quitReady != nullptr && std::string_view(quitReady) == "1";
     backend->UpdateGeometry();
     return backend;
 }
@@ -373,6 +386,14 @@ void WindowBackend::AfterFirstFrame() {
         controllersOpen_ = true;
     } else {
         log::Warning(std::string("no game controllers: ") + SDL_GetError());
+    }
+}
+
+void WindowBackend::AfterReady() {
+    if (quitAfterReady_) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
     }
 }
 

@@ -37,6 +37,7 @@ class WindowBackend final : public Backend {
                         const std::filesystem::path& file) override;
     // Opens the game controllers (slow on some systems, so not before the first frame).
     void AfterFirstFrame() override;
+    void AfterReady() override;
     bool IsHeadless() const override { return false; }
 
     // F11: fullscreen and back; with no window manager, by laying the window over the screen.
@@ -70,6 +71,7 @@ class WindowBackend final : public Backend {
     bool unchangedFrame_ = false;  // the last wait for input ran out with none
     Uint64 startTicks_ = 0;
     bool quitAfterFirstFrame_ = false;
+    bool quitAfterReady_ = false;
     bool screenFilled_ = false;  // fullscreen done by hand (no window manager)
     SDL_Rect windowedPlace_{0, 0, WindowSettings::kDefaultWidth, WindowSettings::kDefaultHeight};
 };
