@@ -27,9 +27,8 @@ void ReportBattles(benchmark::State& state, const BattleFigures& figures,
         static_cast<double>(after.savePoints - before.savePoints) / battles;
     // The save's size: a save point's cost grows with it.
     state.counters["save_bytes"] = static_cast<double>(bs::LastSavedText().size());
-    // A driver command is a batch of frames: at most one write each.
     state.counters["writes/command"] = static_cast<double>(after.fileWrites - before.fileWrites) /
-                                       static_cast<double>(std::max(figures.driverCommands, 1LL));
+                                       static_cast<double>(std::max(figures.commands, 1LL));
 }
 
 // Whole battles against the first enemy of a floor band (1, 51, 101, 151).

@@ -49,8 +49,7 @@ inline std::filesystem::path BenchFolder(const char* name) {
 
 struct BattleFigures {
     long long battles = 0;
-    long long commands = 0;        // the knight's (an action, the turn's end, a tap)
-    long long driverCommands = 0;  // and the battle's start and its way back
+    long long commands = 0;  // the knight's (an action, the turn's end, a tap)
     long long frames = 0;
     long long clockSteps = 0;
 };
@@ -95,13 +94,9 @@ class BattleBench {
         Refresh();
         const long long framesBefore = engine_->FrameCount();
         const long long stepsBefore = clock_->Frames();
-        {
-            // The walk that met the enemy: one command.
-            const bs::Engine::FrameBatch batch(*engine_);
-            battle.GenerateEnemyNumber = enemy;
-            battle.EnemyFirstInit(0);
-            driver_->Idle(kIdleSeconds);
-        }
+        battle.GenerateEnemyNumber = enemy;
+        battle.EnemyFirstInit(0);
+        driver_->Idle(kIdleSeconds);
         int commands = 0;
         while (battle.inCombat) {
             if (++commands > kMaxCommandsPerBattle) {
@@ -109,21 +104,14 @@ class BattleBench {
                        std::to_string(kMaxCommandsPerBattle) + " commands";
             }
             Refresh();
-            // The presses and the idle after them are one command, as the script driver's.
-            const bs::Engine::FrameBatch batch(*engine_);
             if (auto error = NextCommand(battle)) {
                 return error;
             }
             driver_->Idle(kIdleSeconds);
         }
-        {
-            // The victory or the flight and the way back, after the last command.
-            const bs::Engine::FrameBatch batch(*engine_);
-            driver_->Idle(kIdleSeconds);
-        }
+        driver_->Idle(kIdleSeconds);  // the victory or the flight and the way back
         ++figures.battles;
         figures.commands += commands;
-        figures.driverCommands += commands + 2;
         figures.frames += engine_->FrameCount() - framesBefore;
         figures.clockSteps += clock_->Frames() - stepsBefore;
         return std::nullopt;

@@ -22,34 +22,24 @@ class Engine::FrameScope {
     explicit FrameScope(Engine& engine) : engine_(engine) { ++engine_.frameDepth_; }
     FrameScope(const FrameScope&) = delete;
     FrameScope& operator=(const FrameScope&) = delete;
-    ~FrameScope() { engine_.LeaveFrame(); }
+    ~FrameScope() {
+        if (--engine_.frameDepth_ > 0) {
+            return;
+        }
+        // An action may ask for another (a save written at the frame's end saves nothing more,
+        // but nothing forbids it); each runs once.
+        while (!engine_.endOfFrame_.empty()) {
+            std::vector<std::function<void()>> actions;
+            actions.swap(engine_.endOfFrame_);
+            for (const auto& action : actions) {
+                action();
+            }
+        }
+    }
 
   private:
     Engine& engine_;
 };
-
-void Engine::LeaveFrame() {
-    if (--frameDepth_ > 0) {
-        return;
-    }
-    // An action may ask for another (a save written at the frame's end saves nothing more, but
-    // nothing forbids it); each runs once.
-    while (!endOfFrame_.empty()) {
-        std::vector<std::function<void()>> actions;
-        actions.swap(endOfFrame_);
-        for (const auto& action : actions) {
-            action();
-        }
-    }
-}
-
-Engine::FrameBatch::FrameBatch(Engine& engine) : engine_(engine) {
-    ++engine_.frameDepth_;
-}
-
-Engine::FrameBatch::~FrameBatch() {
-    engine_.LeaveFrame();
-}
 
 bool Engine::AtEndOfFrame(std::function<void()> action) {
     if (frameDepth_ == 0) {

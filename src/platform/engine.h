@@ -60,21 +60,6 @@ class Engine {
     // Runs `action` once when the frame now running ends (or the press, for a press from
     // outside a frame: the scripted driver's); false, and nothing kept, when neither runs.
     bool AtEndOfFrame(std::function<void()> action);
-    // Frames and presses run back to back with no outside input and no way to stop the program
-    // between them (one command of the scripted driver; a kill can only come between commands):
-    // while a batch is held, what waits for the end of a frame waits for the end of the batch, so
-    // the save file is written once with the last save point's state, the state a kill after the
-    // command would have found anyway.
-    class FrameBatch {
-      public:
-        explicit FrameBatch(Engine& engine);
-        ~FrameBatch();
-        FrameBatch(const FrameBatch&) = delete;
-        FrameBatch& operator=(const FrameBatch&) = delete;
-
-      private:
-        Engine& engine_;
-    };
     // The windowed loop: frames until a quit; sleeps for input when nothing moves.
     void Run();
     void RequestQuit() { quit_ = true; }
@@ -131,8 +116,6 @@ class Engine {
   private:
     // A frame, or a press from outside one; the end-of-frame actions run when the outermost ends.
     class FrameScope;
-    // Leaves a frame, a press or a batch; the outermost runs what waits for its end.
-    void LeaveFrame();
     void Route(const InputEvent& event);
     void MoveFocus(int step);
     // The element under the canvas that holds this one: its window, panel or screen.

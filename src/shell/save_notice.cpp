@@ -66,13 +66,8 @@ void SaveNotice::OnDestroy() {
 }
 
 void SaveNotice::ReportState(StateBlock& block) const {
-    // The save's state as it is now: the scripted driver writes a command's save after the
-    // command's last frame, before any frame has shown the band.
-    if (IsSaveStoreOpen() && IsSaveFailing() && IsTopmostScene()) {
-        const LanguageManager* language = LanguageManager::Inst();
-        block.Add(StateSection::Message, "notice",
-                  language != nullptr ? language->GetString(StringKey::SAVE_FAILED_NOTICE)
-                                      : std::string());
+    if (band_->IsShownInTree()) {
+        block.Add(StateSection::Message, "notice", text_->GetText());
     }
 }
 

@@ -82,7 +82,6 @@ bool ScriptDriver::PressElement(const std::string& id, PointerSource source) {
 }
 
 ScriptDriver::Outcome ScriptDriver::Execute(const ScriptCommand& command) {
-    const Engine::FrameBatch batch(engine_);
     switch (command.op) {
         case ScriptOp::Press: {
             // In battle the battle commands are shown and the place commands are not.
@@ -202,19 +201,7 @@ int ScriptDriver::RunInteractive(std::istream& in) {
             out_.flush();
             continue;
         }
-        Outcome outcome = Outcome::Continue;
-        {
-            // The press and the idle after it are one command: the save is written once, at its
-            // end, before the state block tells that the game waits.
-            const Engine::FrameBatch batch(engine_);
-            outcome = Execute(*command);
-            const ScriptOp op = command->op;
-            if (outcome != Outcome::Quit && autoIdle_ &&
-                (op == ScriptOp::Press || op == ScriptOp::Click || op == ScriptOp::Tap ||
-                 op == ScriptOp::Key || op == ScriptOp::MouseClick || op == ScriptOp::Hover)) {
-                Idle(kDefaultIdleSeconds);
-            }
-        }
+        const Outcome outcome = Execute(*command);
         if (outcome == Outcome::Quit) {
             break;
         }
@@ -222,6 +209,11 @@ int ScriptDriver::RunInteractive(std::istream& in) {
             status = kExitExpectFailed;
         }
         const ScriptOp op = command->op;
+        if (autoIdle_ &&
+            (op == ScriptOp::Press || op == ScriptOp::Click || op == ScriptOp::Tap ||
+             op == ScriptOp::Key || op == ScriptOp::MouseClick || op == ScriptOp::Hover)) {
+            Idle(kDefaultIdleSeconds);
+        }
         if (op != ScriptOp::Dump) {
             out_ << Dump();
         }
