@@ -7,6 +7,15 @@ target_link_libraries(bloodspire_tests PRIVATE bs_content_checks)
 add_test(NAME content_check_shipped
          COMMAND bloodspire_content_check ${CMAKE_SOURCE_DIR}/content)
 
+# The string table is generated from tools/strings_src: a row edited in the table alone would be
+# lost the next time anyone rebuilds it.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME strings_table_matches_its_sources
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/strings_src/build_string_table.py
+                   --check)
+endif()
+
 set(BS_EXPECT_PROBLEMS ${CMAKE_SOURCE_DIR}/tools/content_check/expect_problems.cmake)
 set(BS_CHECK_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/data)
 
