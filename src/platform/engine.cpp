@@ -119,6 +119,9 @@ void Engine::Frame(double waitSeconds) {
     frameScenes_ = scenes_->All();
     const std::vector<Scene*>& scenes = frameScenes_;
     for (Scene* scene : scenes) {
+        scene->Tweens().BeginFrame();
+    }
+    for (Scene* scene : scenes) {
         scene->RunPendingStarts();
     }
     for (Scene* scene : scenes) {

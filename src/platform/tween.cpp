@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace bs {
 
@@ -247,12 +248,21 @@ std::shared_ptr<Tween> TweenRunner::To(int channels, Tween::Getter getter, Tween
         std::make_shared<Tween>(channels, std::move(getter), std::move(setter), target, duration));
 }
 
+void TweenRunner::BeginFrame() {
+    frameBegun_ = true;
+    for (const std::shared_ptr<Tween>& tween : tweens_) {
+        tween->playingAtFrameStart_ = tween->IsPlaying();
+    }
+}
+
 void TweenRunner::Step(double deltaSeconds, long long steps) {
+    const bool sinceBegin = std::exchange(frameBegun_, false);
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
         std::shared_ptr<Tween> tween = tweens_[i];
         if (!tween->IsKilled()) {
-            tween->Advance(deltaSeconds, steps);
+            const bool wholeFrame = !sinceBegin || tween->playingAtFrameStart_;
+            tween->Advance(deltaSeconds, wholeFrame ? steps : 1);
         }
     }
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tween) {

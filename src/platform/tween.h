@@ -69,6 +69,8 @@ class Tween {
     long long StepsToFinish(double stepSeconds, long long limit) const;
 
   private:
+    friend class TweenRunner;
+
     struct Timing {
         double delayLeft;
         double elapsed;
@@ -105,6 +107,8 @@ class Tween {
     bool complete_ = false;
     bool killed_ = false;
     bool autoKill_ = true;
+    // Playing when the runner's frame began (see TweenRunner::BeginFrame).
+    bool playingAtFrameStart_ = false;
 };
 
 // Steps the tweens of one scene.
@@ -118,6 +122,10 @@ class TweenRunner {
     std::shared_ptr<Tween> To(int channels, Tween::Getter getter, Tween::Setter setter,
                               TweenValue target, double duration);
 
+    // The start of a frame that may stand for several steps: a tween playing now plays through
+    // all of them, while one added or set playing during the frame plays only its last step, as
+    // it would have done frame by frame.
+    void BeginFrame();
     // One frame of `steps` steps of `deltaSeconds` each.
     void Step(double deltaSeconds, long long steps = 1);
     // Steps until the first tween finishes, `limit` at most.
@@ -129,6 +137,7 @@ class TweenRunner {
   private:
     std::vector<std::shared_ptr<Tween>> tweens_;
     bool autoPlay_ = true;
+    bool frameBegun_ = false;
 };
 
 }  // namespace bs

@@ -1,5 +1,6 @@
 // A frame of many clock steps ends exactly where as many one-step frames would: routines resume
-// and tweens end on the same step, and the steps to the next event are foretold right.
+// and tweens end on the same step, a tween started inside a jump plays as from its own frame, and
+// the steps to the next event are foretold right.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,60 @@ TEST(ClockJumpTest, TweensEndOnTheSameStepAndShowTheSameValueOnTheWay) {
         runner.Step(kStep);
     }
     EXPECT_EQ(onTheWay, stepped);
+}
+
+// Frames of `frames` steps each; the tween starts before the first frame begins (a press between
+// frames) or inside it (a routine resuming on the frame's last step, as a jump is cut to end on
+// that step). Returns the revealed count after the frames.
+float RevealedAfter(const std::vector<long long>& frames, bool startsInsideFirstFrame) {
+    TweenRunner runner;
+    float shown = 0.0f;
+    auto start = [&] {
+        runner
+            .To(
+                1,
+                [] {
+                    return TweenValue{0, 0, 0, 0};
+                },
+                [&shown](const TweenValue& v) { shown = v[0]; }, TweenValue{12, 0, 0, 0}, 0.4)
+            ->SetEase(Ease::Linear);
+    };
+    if (!startsInsideFirstFrame) {
+        start();
+    }
+    bool first = true;
+    for (long long steps : frames) {
+        runner.BeginFrame();
+        if (first && startsInsideFirstFrame) {
+            start();
+        }
+        first = false;
+        runner.Step(kStep, steps);
+    }
+    return shown;
+}
+
+TEST(ClockJumpTest, ATweenStartedInsideAJumpPlaysOnlyItsLastStep) {
+    struct Case {
+        bool startsInside;
+        std::vector<long long> jumping;
+        std::vector<long long> stepping;  // the same frames, one step each
+    };
+    const std::vector<long long> twelve(12, 1);
+    std::vector<long long> fortyOne(41, 1);
+    const std::vector<Case> cases = {
+        // Started by the routine that ends a jump of 30 steps: the jump's earlier 29 steps were
+        // before it existed, so 12 frames later it shows what 12 single frames show.
+        {true, {30, 11}, twelve},
+        // Started between frames: a jump of 30 plays it for all 30 steps.
+        {false, {30, 11}, fortyOne},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RevealedAfter(c.jumping, c.startsInside),
+                  RevealedAfter(c.stepping, c.startsInside))
+            << c.startsInside;
+    }
+    EXPECT_EQ(RevealedAfter(twelve, true), 6.0f);
 }
 
 }  // namespace
