@@ -1,7 +1,6 @@
 #include "battle/action_gauge.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -95,14 +94,11 @@ void ActionGauge::UpdateView() {
     }
     const int shown = std::max(static_cast<int>(point), 0);
     if (point_Img) {
-        constexpr std::string_view kPrefix = "Images/UI/Number/Nunber";
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, shown).ptr;
-        const std::string_view number(digits, static_cast<std::size_t>(end - digits));
-        const std::string_view picture = point_Img->picture;
-        if (picture.size() != kPrefix.size() + number.size() || !picture.starts_with(kPrefix) ||
-            !picture.ends_with(number)) {
-            point_Img->picture = std::string(kPrefix).append(number);
+        ShownPoints& made = shownPoints;
+        if (made.pictureNumber != shown || point_Img->picture != made.picture) {
+            made.picture = "Images/UI/Number/Nunber" + std::to_string(shown);
+            made.pictureNumber = shown;
+            point_Img->picture = made.picture;
         }
         point_Img->SetActive(point != 0);
     }

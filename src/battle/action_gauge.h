@@ -26,14 +26,16 @@ struct ActionGauge {
     std::shared_ptr<ui::Text> point_Text{};
     std::shared_ptr<ui::Panel> petroIcon{};
 
-    // What the points text was last made from: a view update that changes nothing (every frame
-    // of a battle asks for one) makes no new text.
+    // What the points text and picture were last made from: a view update that changes nothing
+    // (every frame of a battle asks for one) makes no new text.
     struct ShownPoints {
         bool made = false;
         float point = 0;
         float currentMaxPoint = 0;
         std::string language;
         std::string text;
+        int pictureNumber = -1;  // and the number picture's name
+        std::string picture;
     };
     ShownPoints shownPoints{};
 
