@@ -247,7 +247,26 @@ const KnightStatusSub& KnightsStatus::KnightStatusViewUpdate() {
     statusSub.monsterBook = percent;
     statusSub.highestFloor = std::to_string(towerProgress);
     statusSub.contribution = std::to_string(levelOfContribution);
+    if (IsStatusPanelOpen()) {
+        statusPanel->Refresh(statusSub);
+    }
     return statusSub;
+}
+
+void KnightsStatus::OpenStatusPanel() {
+    if (statusPanel) {
+        statusPanel->Show(KnightStatusViewUpdate());
+    }
+}
+
+void KnightsStatus::CloseStatusPanel() {
+    if (statusPanel) {
+        statusPanel->Hide();
+    }
+}
+
+bool KnightsStatus::IsStatusPanelOpen() const {
+    return statusPanel && statusPanel->IsShown();
 }
 
 // --- The report ---
@@ -424,6 +443,7 @@ Routine KnightsStatus::ExecuteCancel() {
 
 void KnightsStatus::BuildView() {
     ui::Canvas& canvas = GetScene().Canvas();
+    statusPanel = std::make_unique<KnightStatusPanel>(canvas);
     reportWindow = canvas.Add<ui::Panel>("knights.report", Rect{60, 180, 600, 600});
     reportWindow->picture = "Images/UI/Frame";
     reportWindow->color = Color::Hex(0x1e1820);
@@ -470,6 +490,9 @@ void KnightsStatus::ReportState(StateBlock& block) const {
                   std::to_string(towerProgress) + " | deaths " + std::to_string(deathCount) +
                   " | restarts " + std::to_string(restartCount) + " | blood " +
                   Whole(totalGetBlood) + " | unreported " + Whole(currentGetExp));
+    if (IsStatusPanelOpen()) {
+        block.Add(StateSection::Controls, "order.panel", statusPanel->Describe());
+    }
     if (IsReportOpen()) {
         auto describe = [](const ReportLine& l) {
             if (!l.row->active) {

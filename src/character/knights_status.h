@@ -8,6 +8,7 @@
 #include <string>
 
 #include "character/confirm_ui.h"
+#include "character/knight_status_panel.h"
 #include "platform/state_report.h"
 #include "platform/ui/element.h"
 #include "run/singleton.h"
@@ -76,8 +77,12 @@ class KnightsStatus : public Singleton<KnightsStatus>, public StateReporter {
     void TowerProgressUpdate();
     // The monster book's filled percentage (monsterCollectionProgress).
     void MonsterCollectionProgressStatusView();
-    // The status panel texts, refreshed.
+    // The status panel texts, refreshed (and shown again when the panel is open).
     const KnightStatusSub& KnightStatusViewUpdate();
+    // The order's status panel over the status screen, and its closing.
+    void OpenStatusPanel();
+    void CloseStatusPanel();
+    bool IsStatusPanelOpen() const;
     static int MonstersInBook();
     static int MonstersThatCanBeInBook();
 
@@ -138,6 +143,7 @@ class KnightsStatus : public Singleton<KnightsStatus>, public StateReporter {
     ReportLine monsterLine;
     ReportLine bloodLine;
     std::unique_ptr<ConfirmUI> confirmUI;
+    std::unique_ptr<KnightStatusPanel> statusPanel;
 
   protected:
     void SingletonAwake() override;

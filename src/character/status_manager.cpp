@@ -5,11 +5,13 @@
 
 #include "battle/battle_manager.h"
 #include "character/item_battle_link.h"
+#include "character/knights_status.h"
 #include "character/player_unit.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "run/game_manager.h"
 #include "shell/language_manager.h"
+#include "shell/shell_layout.h"
 #include "shell/sound_manager.h"
 
 namespace bs {
@@ -129,11 +131,24 @@ void StatusManager::Build() {
         resist_[static_cast<std::size_t>(i)] =
             AddText(p, "status.resist." + std::to_string(i), Rect{x + 42, 972, 80, 36}, 24);
     }
-    close_ = p.Add<ui::Button>("status.close", Rect{194, 1020, 300, 56});
-    close_->picture = "Images/UI/Button";
-    close_->Label().style.size = 28;
-    close_->Label().color = kInk;
+    // The order's records and the way back, side by side under the figures.
+    order_ = p.Add<ui::Button>("status.order", Rect{32, 1020, 300, 56});
+    order_->onClick = [] {
+        SoundManager::Inst().PlaySE(Clip::AudioClipButtonPush);
+        if (KnightsStatus* order = KnightsStatus::Inst()) {
+            order->OpenStatusPanel();
+        }
+    };
+    close_ = p.Add<ui::Button>("status.close", Rect{356, 1020, 300, 56});
     close_->onClick = [this] { CloseStatusScreen(); };
+    for (auto* button : {order_.get(), close_.get()}) {
+        button->picture = "Images/UI/Button";
+        button->Label().style.size = 28;
+        button->Label().color = kInk;
+        button->Label().bestFit = true;
+        button->Label().minSize = layout::kMinReadableSize;
+        button->Label().maxSize = 28;
+    }
     panel_->SetActive(false);
 }
 
@@ -157,6 +172,7 @@ void StatusManager::OpenStatusScreen() {
     labels_[7]->SetText(Text(StringKey::STATUS_RESIST));
     choice_->SetLabel(Text(StringKey::SELECT_CHOICE));
     close_->SetLabel(Text(StringKey::SELECT_OK));
+    order_->SetLabel(Text(StringKey::STATUS_ACHIVEMENT));
     UpdateStatusView();
     panel_->SetActive(true);
     panel_->BringToFront();
@@ -164,6 +180,9 @@ void StatusManager::OpenStatusScreen() {
 
 void StatusManager::CloseStatusScreen() {
     panel_->SetActive(false);
+    if (KnightsStatus* order = KnightsStatus::Inst()) {
+        order->CloseStatusPanel();
+    }
 }
 
 bool StatusManager::IsOpen() const {

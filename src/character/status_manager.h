@@ -58,6 +58,7 @@ class StatusManager : public Behaviour {
 
     std::shared_ptr<ui::Panel> panel_;
     std::shared_ptr<ui::Text> name_, level_, price_;
+    std::shared_ptr<ui::Button> order_;  // opens the order's status panel
     std::array<std::shared_ptr<ui::Button>, kRowCount> rows_{};
     std::array<std::shared_ptr<ui::Text>, kRowCount> rowLabel_{}, rowBase_{}, rowBonus_{};
     std::array<std::shared_ptr<ui::Image>, kRowCount> cursor_{};

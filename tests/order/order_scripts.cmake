@@ -51,3 +51,13 @@ bs_order_script(order_game_over_restart game_over_restart.script gameover KILLED
 bs_order_script(order_game_over_relics game_over_relics.script gameover SEED 3
                 PATCH hunter_fight.patch AFTER order_game_over_restart)
 bs_order_script(order_keyboard_play keyboard_play.script keyboard CLEAN SEED 1)
+
+# The order's status panel on a crafted save: its figures from the status screen, and again after
+# a progress report has raised the order two levels.
+add_test(NAME order_status_panel
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:bloodspire> -DDATA=${BS_ORDER_DATA}/panel
+                 -DSETUP=${BS_ORDER_DIR}/new_knight_in_hall.script
+                 -DSAVE=${BS_ORDER_DIR}/order_records.save
+                 -DSCRIPT=${BS_ORDER_DIR}/status_panel.script
+                 -P ${BS_ORDER_DIR}/../possessions/run_crafted_save.cmake.in)
+set_tests_properties(order_status_panel PROPERTIES TIMEOUT 120)
