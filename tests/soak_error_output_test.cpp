@@ -24,7 +24,7 @@ TEST(SoakErrorOutput, ClassifiesLines) {
          ErrorLineKind::Fatal},
         {"warning: press on dialog.yes ignored: covered", ErrorLineKind::PressIgnored},
         {"warning: line 12: still busy after 2 s", ErrorLineKind::StillBusy},
-        {"[error] ロード失敗\\n", ErrorLineKind::LoggedError},
+        {"[error] load failed\\n", ErrorLineKind::LoggedError},
         {"[warning] missing sound: Sounds/AudioClipBgmTitle", ErrorLineKind::Other},
         {"line 3: wait needs a number of seconds", ErrorLineKind::Other},
         // A press warning is the driver's own line, not a log line quoting one.

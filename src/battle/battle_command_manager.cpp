@@ -326,7 +326,7 @@ void BattleCommandManager::GuardButton() {
     battle.player->StatusCalc();
     battle.guard = battle.player->status.GUARD + 20.0f;
     battle.actionGauge.ReducePoint(battle.guardCost);
-    log::Info("ガード値は" + BattleText::Number(battle.guard) + "%");
+    log::Info("guard: " + BattleText::Number(battle.guard) + "%");
     BattleText::Queue(BattleText::FillName(BattleText::Get(StringKey::BATTLE_GUARD_TEXT), "Player",
                                            BattleText::PlayerForms()));
     BattleText::Play();
@@ -353,7 +353,7 @@ void BattleCommandManager::EscapeButton() {
     battle.player->StatusCalc();
     const float chance = EscapeChance(battle.enemy.enemyData.EnemyAgi, battle.player->status.EVA,
                                       battle.successEscape);
-    log::Info("逃げるの成功確率は" + BattleText::Number(chance) + "%");
+    log::Info("chance to flee: " + BattleText::Number(chance) + "%");
     const bool success = Util::Probability(chance);
     battle.isActable = false;
     BattleText::Queue(fleeing);

@@ -387,13 +387,13 @@ BasePlace::BG BattleManager::GetCurrentPlaceBG() const {
 }
 
 void BattleManager::ElementBackground() {
-    log::Info("エレメントバックグラウンド呼び出し");
+    log::Info("element background");
     if (!IsBossFloor(CurrentFloor()) || !InRoom()) {
         return;
     }
-    log::Info("ボス判定成功");
+    log::Info("boss battle");
     const int attribute = enemy.enemyData.EnemyAtt;
-    log::Info(std::to_string(attribute) + "属性");
+    log::Info("attribute " + std::to_string(attribute));
     if (attribute >= 1 && attribute <= 6) {
         ChangeBackGround(attribute + 4);
     }

@@ -213,7 +213,7 @@ std::optional<BattleReward> BattleManager::ChooseBattleReward(bool treasureBox) 
 void BattleManager::SetEnemyLoot(const std::optional<BattleReward>& reward) {
     if (!reward) {
         ClearLootItem();
-        log::Info("魔石が落ちる");
+        log::Info("a magic stone drops");
         return;
     }
     battleRewardExists = true;

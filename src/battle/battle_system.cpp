@@ -231,7 +231,7 @@ Routine BattleSystem::UseSkill(const Entity_ActionData::Param* row) {
     PlayerUnit& player = *battle.player;
     if (player.paralysis != 0) {
         const float chance = ParalysisFailChance(player.paralysis);
-        log::Info("麻痺による行動不能の確率は" + BattleText::Number(chance) + "％");
+        log::Info("chance to be held by paralysis: " + BattleText::Number(chance) + "%");
         if (Util::Probability(chance)) {
             battle.actionGauge.ReducePoint(row->ActCost);
             battle.isActable = false;

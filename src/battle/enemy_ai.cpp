@@ -187,7 +187,7 @@ bool EnemyAI::SetSkill() {
         return false;
     }
     SetNextSkill(*it);
-    log::Info(nextSkill->EnemySkillName + "を予約しました");
+    log::Info("next skill: " + nextSkill->EnemySkillName);
     Queue(SkillComment(*nextSkill, 1, enemyName));
     Play();
     isSkillWait = true;
@@ -247,7 +247,7 @@ void EnemyAI::RestoreParam(int turn, int wait, bool skillWait, int stunCount, in
         if (it != enemySkillList.end()) {
             SetNextSkill(*it);
         } else if (skillId >= 1) {
-            log::Error("nextSkillの読み出し失敗：skillId = " + std::to_string(skillId));
+            log::Error("next skill not found: skillId = " + std::to_string(skillId));
             ResetReservation();
         }
     }
@@ -352,7 +352,7 @@ Routine EnemyAI::ChooseAction() {
     }
     const bool knownWise = row.EnmWise >= 1 && row.EnmWise <= 3;
     const float watch = WatchChance(row.EnemyAgi);
-    log::Info("様子を見る確率は" + BattleText::Number(watch) + "%");
+    log::Info("chance to watch: " + BattleText::Number(watch) + "%");
     if (Util::Probability(watch)) {
         Queue(WithEnemy(StringKey::BATTLE_MONSTER_WAITING, enemyName));
         Play();

@@ -175,7 +175,7 @@ void CyclopsManager::OnClickSelectEquip(ItemButton* button) {
             menu->ShowItemDescription(Text(StringKey::CYCLOPS_TALK04));
         }
         PlaySE(Clip::AudioClipAttackMiss);
-        log::Info("これ以上強化できない");
+        log::Info("cannot be strengthened further");
         lastOutcome_ = "refused: level 5";
         return;
     }

@@ -300,7 +300,7 @@ void ItemManager::OnClickItem00() {
     if (full) {
         ShowShopDescription(Text(StringKey::STRAGEFULL_TEXT01));
         PlaySE(Clip::AudioClipAttackMiss);
-        log::Info("Itemがいっぱいで買えない");
+        log::Info("items full: cannot buy");
         return;
     }
     if (currentShopIndex < 0 || currentShopIndex >= static_cast<int>(normalItemList.size())) {
@@ -349,7 +349,7 @@ void ItemManager::OnClickEquip00() {
     if (EquipQuantityCheck()) {
         ShowShopDescription(Text(StringKey::STRAGEFULL_TEXT01));
         PlaySE(Clip::AudioClipAttackMiss);
-        log::Info("Itemがいっぱいで買えない");
+        log::Info("items full: cannot buy");
         return;
     }
     if (currentShopIndex < 0 || currentShopIndex >= static_cast<int>(equipItemList.size())) {

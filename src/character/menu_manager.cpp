@@ -327,7 +327,7 @@ void MenuManager::UseItemButton() {
         UseValuableItemButton();
         return;
     }
-    log::Info("アイテム使用ボタンクリック");
+    log::Info("item use pressed");
     const Entity_ItemData::Param* item = SelectedItem();
     if (item == nullptr) {
         return;
@@ -342,7 +342,7 @@ void MenuManager::UseItemButton() {
 }
 
 void MenuManager::UseValuableItemButton() {
-    log::Info("貴重品アイテム使用ボタンクリック");
+    log::Info("valuable use pressed");
     NewInventory* store = Store(kValuableStore);
     const DataManager* data = DataManager::Inst();
     if (store == nullptr || data == nullptr || currentCell < 0) {

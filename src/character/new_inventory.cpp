@@ -39,7 +39,7 @@ NewInventory::AddResult NewInventory::AddItem(int itemId) {
     }
     if (auto* entry = FindEntry(itemId)) {
         if ((*entry)->second >= stackQuantity) {
-            log::Info("スタックがMAXでAddItemが無効");
+            log::Info("stack full: AddItem refused");
             return AddResult::StackFull;
         }
         ++(*entry)->second;

@@ -114,8 +114,8 @@ bool Status::CheckWeight() const {
     if (currentWEIGHT <= WEIGHT) {
         return true;
     }
-    log::Info("限界重量" + OneDecimal(WEIGHT) + "、装備" + OneDecimal(currentWEIGHT) +
-              "でオーバー");
+    log::Info("over the weight limit: " + OneDecimal(currentWEIGHT) + " worn, " +
+              OneDecimal(WEIGHT) + " allowed");
     return false;
 }
 

@@ -272,7 +272,7 @@ int StatusManager::GetStatusTotal() const {
     for (int i = 0; i < kRowCount; ++i) {
         total += static_cast<int>(player->status.Base(i));
     }
-    log::Info("Statusの合計値は" + std::to_string(total));
+    log::Info("statistics total: " + std::to_string(total));
     return total;
 }
 

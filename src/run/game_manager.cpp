@@ -306,7 +306,8 @@ void GameManager::ClearEquipItemList() {
 void GameManager::AddNormalItem(int id) {
     const DataManager* data = DataManager::Inst();
     if (data == nullptr || data->itemDataList().empty()) {
-        log::Error("AddNormalItem失敗: id = " + std::to_string(id) + "\nthe item table is empty");
+        log::Error("AddNormalItem failed: id = " + std::to_string(id) +
+                   "\nthe item table is empty");
         return;
     }
     const auto position = static_cast<std::size_t>(data->SearchNormalID(id));
@@ -315,7 +316,7 @@ void GameManager::AddNormalItem(int id) {
 
 void GameManager::AddValuableItem(int id) {
     if (valuableItem.AddItem(id) != NewInventory::AddResult::Added) {
-        log::Error("AddValuableItem失敗: id = " + std::to_string(id) +
+        log::Error("AddValuableItem failed: id = " + std::to_string(id) +
                    "\nthe valuable store is full");
     }
 }

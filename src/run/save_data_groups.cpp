@@ -219,7 +219,7 @@ void SDM::SaveItem() {
             SetKeyString(SaveKey::EquippedList, save_codec::EncodeEquippedList(worn));
         }
     } catch (const std::exception& error) {
-        log::Error(std::string("セーブ失敗\n") + error.what());
+        log::Error(std::string("save failed\n") + error.what());
     }
 }
 
@@ -246,7 +246,7 @@ void SDM::LoadItem() {
             game->AddEquipItem(entry.id, entry.power);
         }
     } catch (const std::exception& error) {
-        log::Error(std::string("ロード失敗\n") + error.what());
+        log::Error(std::string("load failed\n") + error.what());
     }
 }
 

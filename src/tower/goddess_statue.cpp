@@ -100,13 +100,13 @@ void GoddessStatue::OnClick_00() {
             knight.UpdateView();
             knight.RemovalAllDebuff();
             texts.push_back(Text(StringKey::EVENT_GODSTATUE_BLESS_A));
-            log::Info("祈り: モラル12以上");
+            log::Info("prayer: morale 12 or more");
             break;
         case Blessing::FullHeal:
             knight.currentHp = knight.maxHp;
             knight.UpdateView();
             texts.push_back(Text(StringKey::EVENT_GODSTATUE_BLESS_B));
-            log::Info("祈り: モラル8~11");
+            log::Info("prayer: morale 8-11");
             break;
         case Blessing::HalfHeal:
             knight.currentHp =
@@ -116,7 +116,7 @@ void GoddessStatue::OnClick_00() {
             break;
         case Blessing::None:
             texts = {Text(StringKey::NOT_EFFECT)};
-            log::Info("祈り: モラル3以下");
+            log::Info("prayer: morale 3 or less");
             break;
     }
     if (blessing != Blessing::None) {

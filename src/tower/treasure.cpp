@@ -169,7 +169,7 @@ void Treasure::LoadTreasureEvent() {
     if (static_cast<int>(trapPanelList.size()) != kPanelCount ||
         static_cast<int>(panelStatus.size()) != kPanelCount) {
         // A damaged board cannot be played on: start this chest's board over.
-        log::Error("宝箱の盤面を読めませんでした");
+        log::Error("the chest's board could not be read");
         SetNumber();
         sceneStatus = 1;
         endGame = false;
@@ -444,7 +444,7 @@ void Treasure::CheckResult(int num) {
             dealt = player->TakeDamage(damage);
             if (player->currentHp <= 0) {
                 player->currentHp = 1;
-                log::Info("HPを1にしました");
+                log::Info("health set to 1");
             }
             player->UpdateView();
         }
