@@ -1,6 +1,6 @@
 // Pictures of the message window with a long text in each language, for a look by eye; written
 // under the build folder ("shell_screens/message_<lang>.png"). And the real program's screenshots
-// of a menu, a battle's effect words and the game over in English and Japanese
+// of a menu, a battle's effect words, the game over and a chest in English and Japanese
 // ("shell_screens/<lang>/"): no picture may be missing (its stand-in is a magenta checkerboard)
 // and no effect word may lie over the damage digits. Needs the SDL renderer.
 
@@ -101,6 +101,24 @@ std::string ToTheHall() {
     return script;
 }
 
+// Sets entries ("Key : value : kind") in a save file, adding those it lacks.
+void SetSaveEntries(const std::filesystem::path& save, const std::vector<std::string>& entries) {
+    std::stringstream saved;
+    saved << std::ifstream(save).rdbuf();
+    std::string text = saved.str();
+    for (const std::string& entry : entries) {
+        const std::string key = entry.substr(0, entry.find(' '));
+        const std::size_t from = (" ; " + text).find(" ; " + key + " : ");
+        if (from == std::string::npos) {
+            text += " ; " + entry;
+            continue;
+        }
+        const std::size_t to = text.find(" ; ", from);
+        text.replace(from, to == std::string::npos ? std::string::npos : to - from, entry);
+    }
+    std::ofstream(save, std::ios::trunc) << text;
+}
+
 struct Box {
     int x = 0, y = 0, w = 0, h = 0;
     bool Overlaps(const Box& o) const {
@@ -114,7 +132,7 @@ Box ParseBox(const std::string& text) {
     return box;
 }
 
-TEST(ShellScreenshot, MenuEffectWordsAndGameOverThroughTheProgramShowEveryPicture) {
+TEST(ShellScreenshot, MenuEffectWordsGameOverAndChestThroughTheProgramShowEveryPicture) {
     for (const std::string lang : {"en", "ja"}) {
         SCOPED_TRACE(lang);
         const std::filesystem::path folder =
@@ -168,22 +186,9 @@ TEST(ShellScreenshot, MenuEffectWordsAndGameOverThroughTheProgramShowEveryPictur
         const std::filesystem::path dying = folder / "dying";
         std::filesystem::create_directories(dying);
         ASSERT_EQ(RunScript(ToTheHall() + "quit\n", dying, "--seed 7 --lang " + lang).status, 0);
-        const std::filesystem::path save = dying / "data" / "save.prefs";
-        std::stringstream saved;
-        saved << std::ifstream(save).rdbuf();
-        std::string text = saved.str();
-        for (const char* entry : {"CurrentFloor : 2 : int", "PlaceCurrent : 1 : int",
-                                  "PlacePrev : 2 : int", "PlayerCurrentHp : 1 : float"}) {
-            const std::string key = std::string(entry).substr(0, std::string(entry).find(' '));
-            const std::size_t from = (" ; " + text).find(" ; " + key + " : ");
-            if (from == std::string::npos) {
-                text += std::string(" ; ") + entry;
-                continue;
-            }
-            const std::size_t to = text.find(" ; ", from);
-            text.replace(from, to == std::string::npos ? std::string::npos : to - from, entry);
-        }
-        std::ofstream(save, std::ios::trunc) << text;
+        SetSaveEntries(dying / "data" / "save.prefs",
+                       {"CurrentFloor : 2 : int", "PlaceCurrent : 1 : int", "PlacePrev : 2 : int",
+                        "PlayerCurrentHp : 1 : float"});
         const ProgramRun death = RunScript(
             "idle\nclick title.start\nidle\npress 0\nidle\nkey e\nidle\nkey e\nidle\n"
             "dump\nscreenshot " +
@@ -192,6 +197,24 @@ TEST(ShellScreenshot, MenuEffectWordsAndGameOverThroughTheProgramShowEveryPictur
         ASSERT_EQ(death.status, 0) << death.out;
         EXPECT_NE(death.out.find("\ngameover: "), std::string::npos) << death.out;
         EXPECT_EQ(MagentaPixels(folder / "gameover.png"), 0);
+
+        // A chest a won battle left on floor 2, closed and then with its trap board open.
+        const std::filesystem::path chest = folder / "chest";
+        std::filesystem::create_directories(chest);
+        ASSERT_EQ(RunScript(ToTheHall() + "quit\n", chest, "--seed 7 --lang " + lang).status, 0);
+        SetSaveEntries(
+            chest / "data" / "save.prefs",
+            {"CurrentFloor : 2 : int", "PlaceCurrent : 11 : int", "PlacePrev : 2 : int"});
+        const ProgramRun opened =
+            RunScript("idle\nclick title.start\nidle 3\ntap\nidle 3\nscreenshot " + at +
+                          "chest.png\nclick treasure.open\nidle 3\n"
+                          "dump\nscreenshot " +
+                          at + "chest_board.png\n",
+                      chest, "--seed 7 --lang " + lang);
+        ASSERT_EQ(opened.status, 0) << opened.out;
+        EXPECT_NE(opened.out.find("\ntreasure.board: "), std::string::npos) << opened.out;
+        EXPECT_EQ(MagentaPixels(folder / "chest.png"), 0);
+        EXPECT_EQ(MagentaPixels(folder / "chest_board.png"), 0);
     }
 }
 
