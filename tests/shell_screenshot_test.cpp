@@ -119,6 +119,16 @@ void SetSaveEntries(const std::filesystem::path& save, const std::vector<std::st
     std::ofstream(save, std::ios::trunc) << text;
 }
 
+// A new knight played to the hall in `folder`, then his save changed by `entries`, so that the
+// next run starts where they put him. Returns the hall run's exit status.
+int SetDownFromTheHall(const std::filesystem::path& folder, const std::string& lang,
+                       const std::vector<std::string>& entries) {
+    std::filesystem::create_directories(folder);
+    const int status = RunScript(ToTheHall() + "quit\n", folder, "--seed 7 --lang " + lang).status;
+    SetSaveEntries(folder / "data" / "save.prefs", entries);
+    return status;
+}
+
 struct Box {
     int x = 0, y = 0, w = 0, h = 0;
     bool Overlaps(const Box& o) const {
@@ -184,11 +194,10 @@ TEST(ShellScreenshot, MenuEffectWordsGameOverAndChestThroughTheProgramShowEveryP
 
         // The game over: the same knight set down in that corridor with one hit point left.
         const std::filesystem::path dying = folder / "dying";
-        std::filesystem::create_directories(dying);
-        ASSERT_EQ(RunScript(ToTheHall() + "quit\n", dying, "--seed 7 --lang " + lang).status, 0);
-        SetSaveEntries(dying / "data" / "save.prefs",
-                       {"CurrentFloor : 2 : int", "PlaceCurrent : 1 : int", "PlacePrev : 2 : int",
-                        "PlayerCurrentHp : 1 : float"});
+        ASSERT_EQ(SetDownFromTheHall(dying, lang,
+                                     {"CurrentFloor : 2 : int", "PlaceCurrent : 1 : int",
+                                      "PlacePrev : 2 : int", "PlayerCurrentHp : 1 : float"}),
+                  0);
         const ProgramRun death = RunScript(
             "idle\nclick title.start\nidle\npress 0\nidle\nkey e\nidle\nkey e\nidle\n"
             "dump\nscreenshot " +
@@ -200,11 +209,10 @@ TEST(ShellScreenshot, MenuEffectWordsGameOverAndChestThroughTheProgramShowEveryP
 
         // A chest a won battle left on floor 2, closed and then with its trap board open.
         const std::filesystem::path chest = folder / "chest";
-        std::filesystem::create_directories(chest);
-        ASSERT_EQ(RunScript(ToTheHall() + "quit\n", chest, "--seed 7 --lang " + lang).status, 0);
-        SetSaveEntries(
-            chest / "data" / "save.prefs",
-            {"CurrentFloor : 2 : int", "PlaceCurrent : 11 : int", "PlacePrev : 2 : int"});
+        ASSERT_EQ(SetDownFromTheHall(
+                      chest, lang,
+                      {"CurrentFloor : 2 : int", "PlaceCurrent : 11 : int", "PlacePrev : 2 : int"}),
+                  0);
         const ProgramRun opened =
             RunScript("idle\nclick title.start\nidle 3\ntap\nidle 3\nscreenshot " + at +
                           "chest.png\nclick treasure.open\nidle 3\n"
