@@ -9,6 +9,7 @@
 #include "run/save_key.h"
 #include "run/save_store.h"
 #include "shell/language_manager.h"
+#include "shell/privacy_page.h"
 #include "shell/title_viewport.h"
 #include "title/title_world.h"
 
@@ -222,6 +223,26 @@ TEST(TitleScene, LanguageButtonsRelabelTheScreenAndSaveTheLanguage) {
                   std::string(LanguageCode(c.language)));
     }
     EXPECT_EQ(w.title->textVersion->GetText(), "Ver. test");
+}
+
+// The shipped settings name no address of their own: the button opens the page among the
+// game's files at the interface language's section, as the settings screen does.
+TEST(TitleScene, WithNoAddressThePrivacyButtonOpensTheShippedPage) {
+    TitleSettings settings = QuickTitleSettings();
+    settings.privacyPolicyURL.clear();
+    TitleWorld w(true, settings);
+    ASSERT_TRUE(w.Press("title.info"));
+    ASSERT_TRUE(w.Press("title.privacy"));
+    ASSERT_EQ(w.opened.size(), 1u);
+    EXPECT_EQ(w.opened[0], PrivacyPageUrl());
+    EXPECT_EQ(w.opened[0].rfind("file://", 0), 0u) << w.opened[0];
+    EXPECT_NE(w.opened[0].find("/privacy/index.html#"), std::string::npos) << w.opened[0];
+    EXPECT_EQ(w.world.engine().CollectState().Value("opened"), PrivacyPageUrl());
+
+    TitleSceneManager::Inst()->openUrl = [](std::string_view) { return false; };
+    ASSERT_TRUE(w.Press("title.privacy"));
+    EXPECT_EQ(w.world.engine().CollectState().Value("opened"), PrivacyPageUrl() + " (not opened)")
+        << "a page the device could not open is not reported as opened";
 }
 
 TEST(TitleScene, PagesShowOneAtATimeWithTheFooterAndThePrivacyPolicyOpensItsAddress) {

@@ -81,7 +81,7 @@ TEST(TitleSettings, EachFaultIsOneLineAndLeavesAUsableValue) {
         ASSERT_EQ(problems.size(), 1u) << c.name;
         EXPECT_EQ(problems[0].rfind(c.problem, 0), 0u) << c.name << ": " << problems[0];
         EXPECT_GT(read.intervalStoryFade, 0) << c.name;
-        EXPECT_EQ(read.privacyPolicyURL.rfind("https://", 0), 0u) << c.name;
+        EXPECT_EQ(read.privacyPolicyURL, defaults.privacyPolicyURL) << c.name;
         EXPECT_GT(read.aspectY, 0) << c.name;
     }
     std::vector<std::string> problems;

@@ -189,20 +189,7 @@ void ConfigManager::OnClickTutorial() {
 
 void ConfigManager::OnClickPrivacyPolicy() {
     PlayButtonSound();
-    lastOpenedPage = PrivacyPageUrl();
-    bool opened = false;
-    if (openPage) {
-        opened = openPage(lastOpenedPage);
-    } else if (GetEngine().GetBackend().IsHeadless()) {
-        std::error_code error;
-        opened = std::filesystem::is_regular_file(PrivacyPageFile(), error);
-    } else {
-        opened = OpenLocalPage(PrivacyPageFile(), PrivacyPageSection());
-    }
-    if (!opened) {
-        lastOpenedPage += " (not opened)";
-        log::Warning("the privacy policy could not be opened: " + PrivacyPageFile().string());
-    }
+    lastOpenedPage = OpenPrivacyPage(openPage, GetEngine().GetBackend().IsHeadless());
 }
 
 void ConfigManager::OnClickGoToTitle() {

@@ -11,6 +11,7 @@
 #include "platform/ui/tweens.h"
 #include "run/save_data_manager.h"
 #include "shell/language_manager.h"
+#include "shell/privacy_page.h"
 #include "shell/sound_manager.h"
 #include "shell/title_content.h"
 #include "shell/title_viewport.h"
@@ -71,13 +72,6 @@ void TitleSceneManager::SingletonAwake() {
         SaveDataManager::ResetTestVersionData();
     }
     SoundManager::Inst().PlayBGM(Clip::AudioClipBgmTitle);
-    if (!openUrl) {
-        if (GetEngine().GetBackend().IsHeadless()) {
-            openUrl = [](std::string_view) { return true; };
-        } else {
-            openUrl = [](std::string_view url) { return OpenUrl(url); };
-        }
-    }
     Build();
     imageTitle->SetAlpha(0.0f);
     imageTitleSub->SetAlpha(0.0f);
@@ -152,9 +146,22 @@ void TitleSceneManager::OnClickTutorial() {
 
 void TitleSceneManager::OnClickPrivacyPolicy() {
     PlayButtonSound();
+    // With no address set, the policy is the page shipped among the game's files, as the
+    // settings screen opens it; a publisher's own address takes its place.
+    if (privacyPolicyURL.empty()) {
+        lastOpenedUrl = OpenPrivacyPage(openUrl, GetEngine().GetBackend().IsHeadless());
+        return;
+    }
     lastOpenedUrl = privacyPolicyURL;
-    if (!openUrl(privacyPolicyURL)) {
+    bool opened = true;
+    if (openUrl) {
+        opened = openUrl(privacyPolicyURL);
+    } else if (!GetEngine().GetBackend().IsHeadless()) {
+        opened = OpenUrl(privacyPolicyURL);
+    }
+    if (!opened) {
         log::Warning("the privacy policy could not be opened: " + privacyPolicyURL);
+        lastOpenedUrl += " (not opened)";
     }
 }
 

@@ -83,7 +83,8 @@ class TitleSceneManager : public Singleton<TitleSceneManager>, public StateRepor
     Color colorSelectLanguage = Color::Hex(0x6fdc6f);
     Color colorUnSelectLanguage;
 
-    // Opens a web address; the device's browser in a window, only recorded when headless.
+    // The tests' hook for opening an address; unset, a window opens the device's browser and
+    // headless only records it.
     std::function<bool(std::string_view)> openUrl;
     std::string lastOpenedUrl;
 

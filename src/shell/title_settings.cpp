@@ -51,7 +51,9 @@ class SectionReader {
         if (value == nullptr) {
             return;
         }
-        if (!value->is_string() || !IsOpenableUrl(value->get<std::string>())) {
+        // Empty stands for no address of one's own: the page shipped with the game.
+        if (!value->is_string() ||
+            (!value->get<std::string>().empty() && !IsOpenableUrl(value->get<std::string>()))) {
             Problem(name, "is not an http or https address");
             return;
         }

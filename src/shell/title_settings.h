@@ -30,7 +30,7 @@ struct TitleSettings {
     float intervalShowBrand = 1.2f;
     float intervalStartStoryFade = 3.0f;
     float intervalStoryFade = 0.8f;
-    std::string privacyPolicyURL = "https://bloodspire.example/privacy";
+    std::string privacyPolicyURL;  // empty: the privacy page among the game's own files
     std::vector<StringKey> listStoryTextKey = {StringKey::TITLE_STORY01, StringKey::TITLE_STORY02,
                                                StringKey::TITLE_STORY03, StringKey::TITLE_STORY04};
     // AspectKeeper's reference canvas and KeepAspect's target aspect x:y.
