@@ -122,6 +122,20 @@ TEST_F(RunEndToEndTest, BadContentIsListedAndTheGameRefusesToStart) {
         << err;
 }
 
+// The very bytes the build checked start without a second check, wherever they lie; the test
+// below changes one file of such a copy and is checked and refused.
+TEST_F(RunEndToEndTest, AnExactCopyOfTheCheckedContentStartsWithoutBeingCheckedAgain) {
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::copy(BLOODSPIRE_CONTENT_DIR, content,
+                          std::filesystem::copy_options::recursive);
+    const ProgramRun run =
+        test::RunScript("idle\n", folder, "--seed 11 --content-dir " + content.string());
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::ifstream log(folder / "data" / "bloodspire.log");
+    const std::string text(std::istreambuf_iterator<char>(log), {});
+    EXPECT_NE(text.find("content: the bytes this build checked ("), std::string::npos) << text;
+}
+
 // A rule that holds the tables to the settings is one of the start-up checks too.
 TEST_F(RunEndToEndTest, ContentThatBreaksATowerOrTraderRuleIsRefusedAtStart) {
     const std::filesystem::path content = folder / "content";

@@ -14,6 +14,7 @@
 #include "app/launch_options.h"
 #include "app/terminal/terminal_session.h"
 #include "check_runner.h"
+#include "content_digest.h"
 #include "data/master_data.h"
 #include "data/scene_settings.h"
 #include "platform/data_folder_lock.h"
@@ -68,12 +69,19 @@ bs::DeviceInfo MakeDeviceInfo(const bs::LaunchOptions& options,
 
 // What keeps the game from starting on this content, one line each.
 std::vector<std::string> ContentProblems(const bs::LaunchOptions& options,
-                                         const bs::DeviceInfo& device) {
+                                         const bs::DeviceInfo& device, bool& checkedWhenBuilt) {
     std::vector<std::string> problems;
     if (options.trustContent) {
         bs::MasterData tables;
         problems = tables.Load(device.contentFolder / "tables");
         bs::LoadSceneSettings(device.contentFolder / "settings.json", problems);
+        return problems;
+    }
+    // The very bytes this build checked need no second look (a few milliseconds in the window,
+    // a third of a second under the sanitizers, at every start).
+    const std::string_view accepted = bs::content_check::AcceptedContentDigest();
+    if (!accepted.empty() && bs::content_check::ContentDigest(device.contentFolder) == accepted) {
+        checkedWhenBuilt = true;
         return problems;
     }
     const std::vector<std::string> checks = bs::content_check::StartUpChecks();
@@ -251,8 +259,10 @@ int main(int argc, char** argv) {
         // Content the checker rejects is refused before anything starts: every problem, one a
         // line naming the file, row and column. The game would otherwise turn much of it into the
         // first row of a table or a wrong figure without a word.
+        bool contentCheckedWhenBuilt = false;
         {
-            const std::vector<std::string> problems = ContentProblems(options, device);
+            const std::vector<std::string> problems =
+                ContentProblems(options, device, contentCheckedWhenBuilt);
             if (!problems.empty()) {
                 for (const std::string& problem : problems) {
                     std::cerr << problem << '\n';
@@ -261,6 +271,13 @@ int main(int argc, char** argv) {
             }
         }
         bs::log::OpenFile(device.dataFolder / "bloodspire.log");
+        if (contentCheckedWhenBuilt) {
+            bs::log::Info("content: the bytes this build checked (" +
+                          std::string(bs::content_check::AcceptedContentDigest()) + ")");
+        } else {
+            bs::log::Info(options.trustContent ? "content: trusted, not checked"
+                                               : "content: checked at start");
+        }
         if (options.headless) {
             // The terminal is the game's screen in a headless run; only trouble goes to it, and
             // to a person playing there only what stops the game (the log file has the rest).
