@@ -21,13 +21,17 @@ const ContentFacts& SmallWorld() {
     return facts;
 }
 
-StateBlock GateCorridor(int hp, const std::string& items) {
-    return Screen({"scene: Main", "place: TowerRoka1", "floor: 30", "blood: 0", "gems: 0",
-                   "hp: " + std::to_string(hp) + "/100", "statuses: none", "items: " + items,
-                   "worn: 1010:0,-,-,-,-,-,-,-", "equipment: none",
+StateBlock Corridor(const std::string& place, int floor, int hp, const std::string& items) {
+    return Screen({"scene: Main", "place: " + place, "floor: " + std::to_string(floor), "blood: 0",
+                   "gems: 0", "hp: " + std::to_string(hp) + "/100", "statuses: none",
+                   "items: " + items, "worn: 1010:0,-,-,-,-,-,-,-", "equipment: none",
                    "button: place.status | Lv 20 | on", "button: place.command.0 | Walk | on",
                    "button: place.command.1 | Door | on", "button: place.command.2 | Search | on",
                    "button: place.command.3 | Down | on", "button: menu.open | Items | on"});
+}
+
+StateBlock GateCorridor(int hp, const std::string& items) {
+    return Corridor("TowerRoka1", 30, hp, items);
 }
 
 TEST(BalancePolicy, TheCarefulKnightTakesAGateOnlyReady) {
@@ -47,9 +51,60 @@ TEST(BalancePolicy, TheCarefulKnightTakesAGateOnlyReady) {
         PlayerPolicy careful(PolicyKind::Careful, SmallWorld());
         EXPECT_EQ(careful.Next(PlayerView(GateCorridor(c.hp, c.items))), c.command) << c.name;
     }
+    // The last boss's door needs him whole, not two heals: nothing comes after that fight.
+    PlayerPolicy atTheTop(PolicyKind::Careful, SmallWorld());
+    EXPECT_EQ(atTheTop.Next(PlayerView(Corridor("TowerRoka1", 200, 90, "none"))), "press 1");
     // The reckless knight opens it anyway.
     PlayerPolicy reckless(PolicyKind::Reckless, SmallWorld());
     EXPECT_EQ(reckless.Next(PlayerView(GateCorridor(50, "none"))), "press 1");
+}
+
+TEST(BalancePolicy, AWalkDownForHealsDoesNotTurnBackBelowTheGate) {
+    // Whole but without heals at the gate of floor 200's last climb: he walks down, and on the
+    // floor below (no gate there) he keeps walking down instead of going up to the gate again.
+    PlayerPolicy careful(PolicyKind::Careful, SmallWorld());
+    EXPECT_EQ(careful.Next(PlayerView(Corridor("TowerRoka1", 190, 100, "1"))), "press 3");
+    EXPECT_EQ(careful.Next(PlayerView(Corridor("TowerRoka2", 189, 100, "1"))), "press 2");
+    EXPECT_EQ(careful.Next(PlayerView(Corridor("TowerRoka1", 189, 100, "1"))), "press 3");
+    // A walk down for health ends once he is whole again.
+    PlayerPolicy hurt(PolicyKind::Careful, SmallWorld());
+    EXPECT_EQ(hurt.Next(PlayerView(Corridor("TowerRoka1", 25, 40, "none"))), "press 3");
+    EXPECT_EQ(hurt.Next(PlayerView(Corridor("TowerRoka2", 24, 100, "none"))), "press 0");
+}
+
+StateBlock Shadow(const std::string& request, int blood, int morale) {
+    return Screen({"scene: Main", "place: BloodShadow", "floor: 12", "hp: 100/100",
+                   "blood: " + std::to_string(blood), "morale: " + std::to_string(morale),
+                   "statuses: none", "items: none", "room: blood shadow " + request,
+                   "button: place.command.0 | Give | on", "button: place.command.1 | Attack | on",
+                   "button: place.command.2 | Refuse | on"});
+}
+
+TEST(BalancePolicy, TheCarefulKnightKeepsHisMoraleAtTheShadow) {
+    // Morale 0 turns every goddess statue against him: attacking the shadow costs a point, a
+    // gift raises one (a second request always does), refusing costs none.
+    struct Case {
+        const char* name;
+        std::string request;
+        int blood;
+        int morale;
+        std::string command;
+    };
+    const Case cases[] = {
+        {"the blood for it: given", "asks 400", 400, 5, "press 0"},
+        {"asked again: given again", "asks again 200", 200, 5, "press 0"},
+        {"too little blood, low morale: refused", "asks 400", 399, 5, "press 2"},
+        {"too little blood, high morale: fought", "asks 400", 50, 12, "press 1"},
+    };
+    for (const Case& c : cases) {
+        PlayerPolicy careful(PolicyKind::Careful, SmallWorld());
+        EXPECT_EQ(careful.Next(PlayerView(Shadow(c.request, c.blood, c.morale))), c.command)
+            << c.name;
+    }
+    // The same request after a gift: the gift did not go through, so he does not press again.
+    PlayerPolicy careful(PolicyKind::Careful, SmallWorld());
+    EXPECT_EQ(careful.Next(PlayerView(Shadow("asks 400", 400, 5))), "press 0");
+    EXPECT_EQ(careful.Next(PlayerView(Shadow("asks 400", 400, 5))), "press 2");
 }
 
 StateBlock LowInBattle(int turn, bool menu) {

@@ -132,7 +132,7 @@ std::string PlayerPolicy::AtBaseCamp(const PlayerView& view) {
         return Press(1);
     }
     warped_ = false;
-    descending_ = goingHome_ = false;
+    descending_ = descendingForHeals_ = goingHome_ = false;
     peddlerStep_ = workshopStep_ = workshopSlot_ = 0;
     workshopGemsAtOpen_ = 0;
     return IsCommandOn(view, 4) ? Press(4) : "";
@@ -192,11 +192,18 @@ std::string PlayerPolicy::Corridor(const PlayerView& view, int corridor) {
     }
     const bool noCure = view.HasStatus("curse") || (view.HasStatus("poison") && health < 0.7) ||
                         view.HasStatus("petrification");
-    // A gate is taken whole and with heals in the pack, else he goes home and comes back.
-    const bool low = (health < 0.5 && HealCount(view) == 0) || noCure ||
-                     (gate && (health < 0.8 || HealCount(view) < 2));
-    if (descending_ && !low && health >= 0.8) {
-        descending_ = false;
+    // A gate is taken whole and with heals in the pack, else he goes home and comes back. The
+    // last boss is the last fight: whole is enough there.
+    const bool fewHeals = HealCount(view) < 2 && floor != kTopFloor;
+    const bool unprepared = gate && (health < 0.8 || fewHeals);
+    const bool low = (health < 0.5 && HealCount(view) == 0) || noCure || unprepared;
+    // A walk down for want of heals goes on to the lit stone: ended on the floor below the gate,
+    // where the gate no longer counts, it would send him straight back up to it.
+    if (descending_ && !low && health >= 0.8 && (!descendingForHeals_ || !fewHeals)) {
+        descending_ = descendingForHeals_ = false;
+    }
+    if (low && !descending_) {
+        descendingForHeals_ = unprepared && fewHeals;
     }
     if (low || descending_) {
         if (auto command = GoHome(view, corridor)) {
@@ -232,7 +239,7 @@ std::string PlayerPolicy::AtWarpStone(const PlayerView& view) {
     }
     // After the last boss the ending waits at home.
     if ((goingHome_ || descending_ || endingDue_) && view.IsOn("warp.floor.1")) {
-        goingHome_ = descending_ = false;
+        goingHome_ = descending_ = descendingForHeals_ = false;
         queued_ = {"click warp.go"};
         return "click warp.floor.1";
     }
@@ -250,11 +257,31 @@ std::string PlayerPolicy::AtWarpStone(const PlayerView& view) {
 }
 
 std::string PlayerPolicy::AtBloodShadow(const PlayerView& view) {
-    if (IsCommandOn(view, 0) && view.Blood() >= 60 && !gave_) {
-        gave_ = true;
+    // "blood shadow asks 820" or, after a first gift he took without thanks, "asks again 410":
+    // a second gift always raises morale, so it is given too. Without the blood the shadow is
+    // fought; attacking costs a point of morale, refusing none (the shadow strikes first), and
+    // at morale 0 every goddess statue turns on the knight, so a low morale is kept by refusing.
+    const std::string room = view.Value("room");
+    const std::size_t at = room.find_last_of(' ');
+    const int price = at == std::string::npos ? 0 : LeadingInt(room.substr(at + 1));
+    if (!Careful()) {
+        // The reckless knight gives a little once, else fights.
+        if (IsCommandOn(view, 0) && view.Blood() >= 60 && room != lastShadowRoom_) {
+            lastShadowRoom_ = room;
+            return Press(0);
+        }
+        lastShadowRoom_.clear();
+        return IsCommandOn(view, 1) ? Press(1) : "";
+    }
+    if (IsCommandOn(view, 0) && view.Blood() >= price && room != lastShadowRoom_) {
+        lastShadowRoom_ = room;
         return Press(0);
     }
-    gave_ = false;
+    lastShadowRoom_.clear();
+    const int morale = LeadingInt(view.Value("morale"));
+    if (morale <= kShadowAttackMorale && IsCommandOn(view, 2)) {
+        return Press(2);
+    }
     return IsCommandOn(view, 1) ? Press(1) : "";
 }
 

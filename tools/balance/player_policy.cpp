@@ -285,7 +285,7 @@ void PlayerPolicy::NewKnight() {
     reported_ = false;
     highestFloor_ = 0;
     revivedThisKnight_ = false;
-    descending_ = goingHome_ = false;
+    descending_ = descendingForHeals_ = goingHome_ = false;
 }
 
 std::string PlayerPolicy::Menu(const PlayerView& view) {

@@ -110,8 +110,14 @@ class PlayerPolicy {
     bool goingHome_ = false;
     // Walking down to a lit stone or the camp: the gate was not safe and no stone was carried.
     bool descending_ = false;
+    // The walk down is for heals (the gate found him whole but with fewer than two).
+    bool descendingForHeals_ = false;
     bool prayed_ = false;
-    bool gave_ = false;
+    // The shadow's last request answered with a gift: the same text again means the gift was
+    // refused for want of blood.
+    std::string lastShadowRoom_;
+    // At or below this morale the shadow is refused rather than attacked (attacking costs one).
+    static constexpr int kShadowAttackMorale = 8;
     int merchantStep_ = 0;
     int peddlerStep_ = 0;
     int workshopStep_ = 0;
