@@ -54,6 +54,9 @@ TEST(BalancePolicy, TheCarefulKnightTakesAGateOnlyReady) {
     // The last boss's door needs him whole, not two heals: nothing comes after that fight.
     PlayerPolicy atTheTop(PolicyKind::Careful, SmallWorld());
     EXPECT_EQ(atTheTop.Next(PlayerView(Corridor("TowerRoka1", 200, 90, "none"))), "press 1");
+    // Back from a room that was not his (the corridor kept the room of the floor below), the
+    // door again.
+    EXPECT_EQ(atTheTop.Next(PlayerView(Corridor("TowerRoka1", 200, 90, "none"))), "press 1");
     // The reckless knight opens it anyway.
     PlayerPolicy reckless(PolicyKind::Reckless, SmallWorld());
     EXPECT_EQ(reckless.Next(PlayerView(GateCorridor(50, "none"))), "press 1");

@@ -147,6 +147,12 @@ bool ContentFacts::IsGemShortage(const std::string& dialog) const {
     return !dialog.empty() && dialog.find(words.substr(0, 15)) != std::string::npos;
 }
 
+bool ContentFacts::IsPresenceSign(const std::string& message) const {
+    const auto* text = data_.GetStringData("HALL_DETECT_SIGN_Y");
+    const std::string words = text == nullptr ? std::string("Something stirs") : text->En;
+    return !message.empty() && message.find(words.substr(0, 15)) != std::string::npos;
+}
+
 bool ContentFacts::IsChargeMessage(const std::string& message) const {
     return std::any_of(chargeWords_.begin(), chargeWords_.end(), [&](const std::string& words) {
         return message.find(words) != std::string::npos;

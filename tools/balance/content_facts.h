@@ -39,6 +39,8 @@ class ContentFacts {
     bool IsGemShortage(const std::string& dialog) const;
     // True when the message is an enemy starting a charged blow or spell.
     bool IsChargeMessage(const std::string& message) const;
+    // True when the message is the door's sign of someone behind it.
+    bool IsPresenceSign(const std::string& message) const;
     const MasterData& Data() const { return data_; }
 
   private:

@@ -16,8 +16,11 @@ constexpr int kWitchsEye = 29;
 
 constexpr int kHerbPrice = 20;
 constexpr int kPotionPrice = 60;
+constexpr int kHighPotionPrice = 180;
 constexpr int kAntidotePrice = 15;
 constexpr int kWarpPrice = 60;
+constexpr int kAngelTearsPrice = 40;
+constexpr int kCurseStonePrice = 120;
 
 // Blood a revival for blood takes for each point of health (the continue screen says so).
 constexpr int kBloodPerHealth = 10;

@@ -35,6 +35,15 @@ std::string PlayerPolicy::Place(const PlayerView& view) {
         return "tap";
     }
     if (view.IsOn("choice.yes")) {
+        // Going home by a lit gate floor's stone, the door should be silent; a presence behind
+        // it is a room chosen on another floor (the corridor kept it), the floor's boss again.
+        const int floor = view.Floor();
+        if (goingHome_ && floor % 10 == 0 && lit_.count(floor) && view.IsOn("choice.no") &&
+            facts_.IsPresenceSign(view.Value("message"))) {
+            goingHome_ = false;
+            rerollDoor_ = true;
+            return "click choice.no";
+        }
         return "click choice.yes";
     }
     if (view.IsOn("menu.open") && Upgrade(view) >= 0 && repeats_ < 2 && place != "Knight" &&
@@ -140,6 +149,17 @@ std::string PlayerPolicy::AtBaseCamp(const PlayerView& view) {
 
 std::optional<std::string> PlayerPolicy::GoHome(const PlayerView& view, int corridor) {
     const int floor = view.Floor();
+    if (rerollDoor_ && floor % 10 == 0 && lit_.count(floor)) {
+        // On to the second corridor and back: the first corridor chooses its room as it opens.
+        if (corridor == 1 && IsCommandOn(view, 0)) {
+            return Press(0);
+        }
+        if (corridor == 2 && IsCommandOn(view, 2)) {
+            rerollDoor_ = false;
+            return Press(2);
+        }
+    }
+    rerollDoor_ = rerollDoor_ && floor % 10 == 0;
     if (corridor == 1 && floor % 10 == 0 && lit_.count(floor) && IsCommandOn(view, 1)) {
         goingHome_ = true;
         return Press(1);
@@ -214,8 +234,11 @@ std::string PlayerPolicy::Corridor(const PlayerView& view, int corridor) {
         return IsCommandOn(view, 0) ? Press(0) : "";
     }
     if (floor % 10 == 0) {
-        if ((!lit_.count(floor) || floor == kTopFloor) && doorFloor_ != floor &&
-            IsCommandOn(view, 1)) {
+        // The top floor's door is tried again and again: a corridor that opens with a battle
+        // keeps the room it chose on the floor below, and the last boss is behind it only once
+        // the corridor chooses afresh (after any room).
+        if ((!lit_.count(floor) || floor == kTopFloor) &&
+            (doorFloor_ != floor || floor == kTopFloor) && IsCommandOn(view, 1)) {
             doorFloor_ = floor;
             return Press(1);
         }

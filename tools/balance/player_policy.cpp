@@ -120,7 +120,7 @@ int PlayerPolicy::Upgrade(const PlayerView& view) const {
     for (std::size_t i = 0; i < carried.size(); ++i) {
         const int id = carried[i];
         const int slot = facts_.Slot(id);
-        if (slot < 0) {
+        if (slot < 0 || (refusedPieces_.count(id) && refusedAtLevel_ == view.Level())) {
             continue;
         }
         double current = scoreOf(worn[static_cast<std::size_t>(slot)]);
@@ -165,6 +165,10 @@ std::string PlayerPolicy::Next(const PlayerView& view) {
             NewKnight();
         }
         knight_ = knight;
+    }
+    if (view.Level() > 0 && view.Level() != refusedAtLevel_) {
+        refusedAtLevel_ = view.Level();
+        refusedPieces_.clear();
     }
     std::string command = [&]() -> std::string {
         if (lastCommand_ == "click menu.open" && !view.Has("menu")) {
@@ -285,7 +289,8 @@ void PlayerPolicy::NewKnight() {
     reported_ = false;
     highestFloor_ = 0;
     revivedThisKnight_ = false;
-    descending_ = descendingForHeals_ = goingHome_ = false;
+    descending_ = descendingForHeals_ = goingHome_ = rerollDoor_ = false;
+    refusedPieces_.clear();
 }
 
 std::string PlayerPolicy::Menu(const PlayerView& view) {
@@ -324,9 +329,14 @@ std::string PlayerPolicy::Menu(const PlayerView& view) {
         if (view.Value("menu") != "equip") {
             return "click menu.tab.equip";
         }
+        if (lastCommand_ == "click menu.equip.main" && view.Value("worn") == wornBeforeEquip_) {
+            refusedPieces_.insert(equipTried_);
+        }
         const int position = Upgrade(view);
         if (position >= 0 && repeats_ < 2 && equipChanges_ < kEquipChangesPerFloor) {
             ++equipChanges_;
+            equipTried_ = view.Carried()[static_cast<std::size_t>(position)];
+            wornBeforeEquip_ = view.Value("worn");
             queued_ = {"click menu.equip.main"};
             return "click menu.equip." + std::to_string(position);
         }

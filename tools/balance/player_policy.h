@@ -134,6 +134,15 @@ class PlayerPolicy {
     static constexpr int kEquipChangesPerFloor = 12;
     int equipFloor_ = -1;
     int equipChanges_ = 0;
+    // Pieces the equipment menu would not put on (the worn list stayed as it was), left alone
+    // until the knight's level changes what he can carry.
+    std::set<int> refusedPieces_;
+    int refusedAtLevel_ = -1;
+    int equipTried_ = 0;
+    std::string wornBeforeEquip_;
+    // The door of a lit gate floor said someone stands behind it: the room is not the stone
+    // (it was chosen on another floor), so he walks on and back to have it chosen again.
+    bool rerollDoor_ = false;
     int workshopSlot_ = 0;
     int workshopGems_ = 0;
     int workshopGemsAtOpen_ = 0;

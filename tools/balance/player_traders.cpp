@@ -16,12 +16,19 @@ struct StockLine {
     int keep;
     int price;
 };
-// Kept in the pack when blood allows, in this order.
+// Kept in the pack when blood allows, in this order. Two stones and every cure: a merchant is
+// behind one door in eight, and a knight poisoned without a stone or an antidote died walking
+// down to the nearest lit one.
 constexpr StockLine kStock[] = {{kWarpStone, 1, kWarpPrice},
+                                {kHighPotion, 3, kHighPotionPrice},
                                 {kPotion, 3, kPotionPrice},
                                 {kAntidote, 1, kAntidotePrice},
                                 {kHerb, 6, kHerbPrice},
-                                {kAntidote, 2, kAntidotePrice}};
+                                {kAntidote, 2, kAntidotePrice},
+                                {kWarpStone, 2, kWarpPrice},
+                                {kAntidote, 3, kAntidotePrice},
+                                {kAngelTears, 1, kAngelTearsPrice},
+                                {kCurseStone, 1, kCurseStonePrice}};
 
 // What a raise adds to the knight in a piece's score (a point of strength is about two of
 // attack), and its price beyond the level's square.
@@ -94,7 +101,10 @@ std::string PlayerPolicy::AtMerchant(const PlayerView& view) {
             const int have = IsHeal(line.item) ? HealCount(view) : view.Count(line.item);
             const std::string key =
                 button.id + " " + std::to_string(line.item) + " " + std::to_string(have);
-            if (*item == line.item && have < line.keep && blood >= line.price &&
+            // A high potion is worth its price once a potion mends less than a sixth of him.
+            const bool worthIt =
+                line.item != kHighPotion || view.Health().second > 6 * HealAmount(kPotion);
+            if (*item == line.item && have < line.keep && blood >= line.price && worthIt &&
                 !bought_.count(key)) {
                 bought_.insert(key);
                 queued_ = {"click shop.items.buy"};
