@@ -35,8 +35,11 @@ def M(id, att, hp, atk, df, mag, agi, blood, wise=1, runway=0, heal=0, spell=0, 
 # floor's magnification m when they are met (health, attack, defence, magic and blood times m,
 # agility plus m; m = 1 on floors 2-10, ceil(floor / 10) up to 190, 20 above).  Their rows are
 # therefore the floor 2-10 version.  Attack is kept low because it is multiplied too: the
-# knight's defence grows more slowly than m, so a base attack of 16-20 does 1 a blow on floor
-# 5 and 30-46 on floor 35 (against defence 34), where the corridors do about 25.
+# knight's defence grows more slowly than m, so that a base attack of 16-20 struck a knight of
+# floors 100-150 three times as hard as the corridors and was, after the statue's wrath, what
+# killed him most (the hunter stalks every knight revived for blood): a blow of attack 270
+# took 170 of a floor-175 knight's 640 health where the corridor's 101 took 1.  At 8-10 they
+# strike about as hard as the corridors from floor 60 up and are light work below.
 SCALED = (600, 601, 602, 603, 604, 701)
 
 # The guardians 901-919 (the observer of floor 10 k, fought before the way to the floor's
@@ -93,28 +96,34 @@ def mimic(mid, att):
     met only on floors whose ones digit is 1-4, so it is built for floor 20 k - 12.  A mimic
     battle starts with the mimic's turn and gives no loot, so gems stand for the chest it ate."""
     k = mid - 800
-    c = curve(20 * k - 12)
-    return M(mid, att, round(c["hp"] * 0.8), round(c["atk"] - 2), round(c["df"] + 2), round(c["mag"] * 0.6),
-             2, round(c["blood"] * 0.3), skills=[(1, 3, 22)], gem=4 + 2 * (k - 1))
+    f = 20 * k - 12
+    c = curve(f)
+    # Above floor 36 the floors' enemies stand below the curve by the band's ease; a mimic at the
+    # full curve was four to six times a corridor enemy there and one of the knight's chief
+    # killers, so it is eased as much (its blood is not: a mimic gives no loot).
+    hp_ease, atk_ease, _ = upper_ease.ease(f) if f >= 36 else (1.0, 1.0, 1.0)
+    return M(mid, att, round(c["hp"] * 0.8 * hp_ease), round((c["atk"] - 2) * atk_ease),
+             round(c["df"] + 2), round(c["mag"] * 0.6 * atk_ease), 2, round(c["blood"] * 0.3),
+             skills=[(1, 3, 22)], gem=4 + 2 * (k - 1))
 
 
 def special_enemies():
     return [
         # The hunter: stalks dead men; a living knight may let him pass.
-        M(600, DARK, 65, 19, 4, 8, 6, 45, wise=2, heal=8, bleed=12, skills=[(1, 4, 20)], gem=3,
+        M(600, DARK, 65, 10, 4, 6, 6, 45, wise=2, heal=8, bleed=12, skills=[(1, 4, 20)], gem=3,
           item=(2, 15), material=(8, 15)),
         # The blood shadows, each the shade of a different death.
-        M(601, DARK, 45, 18, 2, 12, 6, 20, poison=15, skills=[(1, 4, 18)], gem=2, item=(1, 20),
+        M(601, DARK, 45, 9, 2, 7, 6, 20, poison=15, skills=[(1, 4, 18)], gem=2, item=(1, 20),
           material=(8, 10)),
-        M(602, DARK, 50, 20, 3, 10, 5, 20, paralysis=10, skills=[(1, 5, 18)], gem=2, item=(4, 15),
+        M(602, DARK, 50, 10, 3, 6, 5, 20, paralysis=10, skills=[(1, 5, 18)], gem=2, item=(4, 15),
           material=(8, 10)),
-        M(603, ICE, 40, 16, 2, 14, 7, 20, spell=35, skills=[(1, 4, 5)], gem=2, item=(17, 12),
+        M(603, ICE, 40, 8, 2, 8, 7, 20, spell=35, skills=[(1, 4, 5)], gem=2, item=(17, 12),
           material=(14, 8)),
-        M(604, FIRE, 55, 20, 3, 12, 4, 25, wise=2, heal=10, curse=3, skills=[(1, 5, 19)], gem=2,
+        M(604, FIRE, 55, 10, 3, 7, 4, 25, wise=2, heal=10, curse=3, skills=[(1, 5, 19)], gem=2,
           item=(6, 12), material=(7, 10)),
         # The goddess statue, when a knight without morale kneels before it.  Always fought
         # enemy first, so it never leaves loot: its gems are the reward.
-        M(701, LIGHT, 80, 18, 6, 12, 0, 30, spell=20, petro=6, skills=[(1, 4, 21)], gem=3),
+        M(701, LIGHT, 80, 10, 6, 7, 0, 30, spell=20, petro=6, skills=[(1, 4, 21)], gem=3),
         # The mimics of the nine floor bands.
         mimic(801, NONE), mimic(802, EARTH), mimic(803, DARK), mimic(804, FIRE), mimic(805, ICE),
         mimic(806, WIND), mimic(807, EARTH), mimic(808, LIGHT), mimic(809, DARK),
@@ -135,16 +144,16 @@ MIMICS = list(range(801, 810))
 
 
 ENEMIES = [
-    # Floors 2-9.
-    M(1, NONE, 34, 27, 1, 3, 4, 10, runway=3, poison=8, item=(1, 12), material=(1, 10)),
-    M(2, DARK, 28, 26, 0, 6, 7, 11, bleed=10, item=(1, 8), material=(2, 15)),
-    M(3, DARK, 46, 29, 3, 4, 2, 13, equip=(5020, 4), material=(3, 10)),
-    M(4, ICE, 40, 25, 5, 9, 0, 13, spell=15, poison=15, item=(4, 10), material=(4, 12)),
+    # Floors 2-9 (their knight lost 1.3% of his health a win: a stroll, not the first test).
+    M(1, NONE, 37, 30, 1, 3, 4, 10, runway=3, poison=8, item=(1, 12), material=(1, 10)),
+    M(2, DARK, 31, 29, 0, 6, 7, 11, bleed=10, item=(1, 8), material=(2, 15)),
+    M(3, DARK, 51, 32, 3, 4, 2, 13, equip=(5020, 4), material=(3, 10)),
+    M(4, ICE, 44, 28, 5, 9, 0, 13, spell=15, poison=15, item=(4, 10), material=(4, 12)),
     M(5, EARTH, 60, 26, 7, 8, 8, 60, runway=20, gem=3, item=(28, 20), equip=(15020, 10)),
-    M(6, DARK, 70, 30, 4, 4, 3, 22, wise=2, heal=10, poison=15, item=(4, 15), material=(3, 10)),
-    M(7, EARTH, 64, 29, 8, 6, 3, 24, petro=6, item=(5, 15), material=(6, 10)),
-    M(8, FIRE, 52, 26, 3, 16, 7, 24, spell=30, skills=[(1, 4, 4)], item=(19, 12), material=(7, 10)),
-    M(9, NONE, 90, 32, 6, 4, 3, 30, skills=[(1, 3, 1)], equip=(10020, 6), material=(3, 15)),
+    M(6, DARK, 77, 33, 4, 4, 3, 22, wise=2, heal=10, poison=15, item=(4, 15), material=(3, 10)),
+    M(7, EARTH, 70, 32, 8, 6, 3, 24, petro=6, item=(5, 15), material=(6, 10)),
+    M(8, FIRE, 57, 29, 3, 16, 7, 24, spell=30, skills=[(1, 4, 4)], item=(19, 12), material=(7, 10)),
+    M(9, NONE, 99, 35, 6, 4, 3, 30, skills=[(1, 3, 1)], equip=(10020, 6), material=(3, 15)),
     M(10, EARTH, 150, 32, 6, 18, 4, 200, wise=2, heal=8, skills=[(1, 3, 2), (0, 5, 3)], gem=5,
       item=(3, 20), equip=(1030, 30), material=(16, 20)),
     # Floors 10-19.
