@@ -163,5 +163,32 @@ TEST(BalancePolicy, AFullPackLetsTheLootGo) {
               "click confirm.no");
 }
 
+StateBlock ItemMenu(const std::string& items, const std::string& statuses) {
+    return Screen({"scene: Main", "place: TowerRoka2", "floor: 41", "hp: 100/100",
+                   "statuses: " + statuses, "items: " + items, "menu: item",
+                   "button: menu.close | Close | on"});
+}
+
+TEST(BalancePolicy, ANearlyFullPackMakesRoomAndTheGoldenFruitCures) {
+    // 24 items: heals, stones and cures are kept, the fire crystal (19) he never throws goes.
+    const std::string full = "1,1,1,1,1,1,2,2,2,4,4,4,8,8,5,6,19,1,1,1,1,1,1,1";
+    PlayerPolicy careful(PolicyKind::Careful, SmallWorld());
+    EXPECT_EQ(careful.Next(PlayerView(Corridor("TowerRoka2", 41, 100, full))), "click menu.open");
+    EXPECT_EQ(careful.Next(PlayerView(ItemMenu(full, "none"))), "click menu.item.16");
+    EXPECT_EQ(careful.Next(PlayerView(ItemMenu(full, "none"))), "click menu.item.dispose");
+    EXPECT_EQ(careful.Next(PlayerView(ItemMenu(full, "none"))), "click menu.confirm.yes");
+    // With room to spare nothing goes.
+    PlayerPolicy roomy(PolicyKind::Careful, SmallWorld());
+    EXPECT_EQ(roomy.Next(PlayerView(Corridor("TowerRoka2", 41, 100, "19,1"))), "press 0");
+    // Poisoned without an antidote, the golden fruit (11) is the cure.
+    PlayerPolicy poisoned(PolicyKind::Careful, SmallWorld());
+    const StateBlock corridor =
+        Screen({"scene: Main", "place: TowerRoka2", "floor: 41", "blood: 0", "hp: 100/100",
+                "statuses: poison 3", "items: 1,11", "button: place.command.0 | Up | on",
+                "button: menu.open | Items | on"});
+    EXPECT_EQ(poisoned.Next(PlayerView(corridor)), "click menu.open");
+    EXPECT_EQ(poisoned.Next(PlayerView(ItemMenu("1,11", "poison 3"))), "click menu.item.1");
+}
+
 }  // namespace
 }  // namespace bs::balance

@@ -123,7 +123,7 @@ RunResult PlayKnight(const RunPlan& plan, std::ostream& out) {
             std::cerr << commands << ' ' << view.Value("place") << ' ' << view.Floor() << ' '
                       << view.Value("hp") << ' ' << view.Value("enemy") << ' '
                       << view.Value("blood") << ' ' << view.Value("gems") << " | " << command
-                      << '\n';
+                      << " | " << view.Value("statuses") << " | " << view.Value("items") << '\n';
         }
         session->Send(command);
     }

@@ -53,6 +53,9 @@ std::string PlayerPolicy::Place(const PlayerView& view) {
     if (view.IsOn("menu.open") && CureItem(view) >= 0 && repeats_ < 2) {
         return OpenMenuFor(Want::Cure);
     }
+    if (view.IsOn("menu.open") && JunkItem(view) >= 0 && repeats_ < 2 && place != "Knight") {
+        return OpenMenuFor(Want::Dispose);
+    }
     const int level = view.Level();
     const int blood = view.Blood();
     if (view.IsOn("place.status") && level > 0 &&

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace bs::balance {
 
@@ -65,10 +66,25 @@ int PlayerPolicy::HealCount(const PlayerView& view) const {
     return count;
 }
 
+int PlayerPolicy::JunkItem(const PlayerView& view) const {
+    const std::vector<int> items = view.Items();
+    if (static_cast<int>(items.size()) < kPackRoomWanted) {
+        return -1;
+    }
+    std::map<int, int> seen;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (++seen[items[i]] > KeptCount(items[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 int PlayerPolicy::CureItem(const PlayerView& view) const {
     const std::vector<int> items = view.Items();
     const std::pair<const char*, int> cures[] = {
         {"curse", kCurseStone}, {"poison", kAntidote}, {"petrification", kAngelTears}};
+    int any = -1;
     for (const auto& [status, item] : cures) {
         if (!view.HasStatus(status)) {
             continue;
@@ -77,9 +93,11 @@ int PlayerPolicy::CureItem(const PlayerView& view) const {
             if (items[i] == item) {
                 return static_cast<int>(i);
             }
+            // The golden fruit cures every status, kept for when the cure itself is missing.
+            any = items[i] == kGoldenFruit ? static_cast<int>(i) : any;
         }
     }
-    return -1;
+    return any;
 }
 
 double PlayerPolicy::Worth(const PlayerView& view, int equipId) const {
@@ -321,6 +339,17 @@ std::string PlayerPolicy::Menu(const PlayerView& view) {
                 itemEnemy_ = view.EnemyId();
             }
             queued_ = {"click menu.item.use", "click menu.close"};
+            return "click menu.item." + std::to_string(position);
+        }
+        return "click menu.close";
+    }
+    if (want_ == Want::Dispose) {
+        if (view.Value("menu") != "item") {
+            return "click menu.tab.item";
+        }
+        want_ = Want::None;
+        if (const int position = JunkItem(view); position >= 0) {
+            queued_ = {"click menu.item.dispose", "click menu.confirm.yes", "click menu.close"};
             return "click menu.item." + std::to_string(position);
         }
         return "click menu.close";

@@ -37,7 +37,7 @@ class PlayerPolicy {
     PolicyKind Kind() const { return kind_; }
 
   private:
-    enum class Want { None, Heal, Cure, Warp, Equip };
+    enum class Want { None, Heal, Cure, Warp, Equip, Dispose };
 
     // --- player_policy.cpp: screens every place shares
     std::string Menu(const PlayerView& view);
@@ -51,6 +51,9 @@ class PlayerPolicy {
     int HealItem(const PlayerView& view, int missing) const;
     int HealCount(const PlayerView& view) const;
     int CureItem(const PlayerView& view) const;
+    // The position of an item the pack can spare when it is nearly full, or -1: wares he has no
+    // use for, and cures beyond the stock he keeps.
+    int JunkItem(const PlayerView& view) const;
     // A piece's score for this knight (his intelligence against his strength weighs magic).
     double Worth(const PlayerView& view, int equipId) const;
     // The position in the carried list of a piece better than the one worn in its slot, or -1.
