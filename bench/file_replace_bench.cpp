@@ -9,8 +9,10 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -64,6 +66,57 @@ void BM_ReplaceNewFileFdatasync(benchmark::State& state) {
     NewFileEachTime(state, true);
 }
 BENCHMARK(BM_ReplaceNewFileFdatasync)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The game's replacement step by step, each step's mean wall time a counter (microseconds): where
+// a synced save's time goes.
+void BM_ReplaceStepByStep(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::filesystem::path folder = DiskFolder();
+    const std::string text = SaveText();
+    const std::string save = (folder / "save.prefs").string();
+    const std::string temp = (folder / "save.prefs.tmp").string();
+    enum Step { Create, Write, SyncFile, Close, Rename, SyncFolder, StepCount };
+    double spent[StepCount] = {};
+    Clock::time_point mark;
+    auto lap = [&](Step step) {
+        const Clock::time_point now = Clock::now();
+        spent[step] += std::chrono::duration<double, std::micro>(now - mark).count();
+        mark = now;
+    };
+    for (auto _ : state) {
+        mark = Clock::now();
+        const int fd =
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0;
+        lap(Create);
+        ok = ok && WriteAll(fd, text);
+        lap(Write);
+        ok = ok && ::fsync(fd) == 0;
+        lap(SyncFile);
+        ok = ok && ::close(fd) == 0;
+        lap(Close);
+        ok = ok && ::rename(temp.c_str(), save.c_str()) == 0;
+        lap(Rename);
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ok = ok && dir >= 0 && ::fsync(dir) == 0;
+        if (dir >= 0) {
+            ::close(dir);
+        }
+        lap(SyncFolder);
+        if (!ok) {
+            state.SkipWithError("a write failed");
+            break;
+        }
+    }
+    const char* names[StepCount] = {"create_us", "write_us",  "fsync_file_us",
+                                    "close_us",  "rename_us", "fsync_folder_us"};
+    for (int step = 0; step < StepCount; ++step) {
+        state.counters[names[step]] =
+            benchmark::Counter(spent[step] / static_cast<double>(state.iterations()));
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ReplaceStepByStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_TwoSlotsInPlace(benchmark::State& state) {
     const std::filesystem::path folder = DiskFolder();
