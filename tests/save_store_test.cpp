@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include "platform/behaviour.h"
@@ -153,6 +154,52 @@ TEST(SaveTextCacheTest, WritesWhatSerialiseWritesThroughEveryKindOfChange) {
     for (const auto& [name, change] : steps) {
         change();
         EXPECT_EQ(cache.Serialise(table), prefs_format::Serialise(table)) << name;
+    }
+}
+
+// A save point lays out again only the entries put with another value since the one before;
+// thousands of random puts (numbered keys and named ones, values that change, change back or stay,
+// kinds that change, keys that come and go) leave every save point's text equal to the whole
+// table serialised.
+TEST_F(SaveStoreTest, ASavePointsTextFollowsEveryPutAsAWholeSerialisationWould) {
+    std::mt19937 random(7);
+    const std::vector<std::string> keys = {"A", "Blood", "C:1", "Depth", "E;x", "Floor", "G"};
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    PrefsFile& store = SaveStore();
+    for (int round = 0; round < 400; ++round) {
+        const int puts = pick(12);
+        for (int p = 0; p < puts; ++p) {
+            const std::size_t k = static_cast<std::size_t>(pick(static_cast<int>(keys.size())));
+            const std::string& key = keys[k];
+            const std::size_t slot = pick(2) == 0 ? PrefsFile::kNoSlot : k;
+            switch (pick(7)) {
+                case 0:
+                    store.PutInt(key, pick(3) * 450, slot);
+                    break;
+                case 1:
+                    store.PutFloat(key, pick(2) == 0 ? 0.0f : -0.0f, slot);
+                    break;
+                case 2:
+                    store.PutText(key, std::string(static_cast<std::size_t>(pick(3)), ';'), slot);
+                    break;
+                case 3:
+                    store.PutBool(key, pick(2) == 0, slot);
+                    break;
+                case 4:
+                    store.PutLong(key, std::int64_t{pick(2)} << 40, slot);
+                    break;
+                case 5:
+                    if (pick(4) == 0) {
+                        store.RemoveEntry(key);
+                    }
+                    break;
+                default:
+                    store.PutFloat(key, 0.1f * static_cast<float>(pick(3)), slot);
+                    break;
+            }
+        }
+        FlushAtSavePoint();
+        ASSERT_EQ(LastSavedText(), prefs_format::Serialise(store.Table())) << "round " << round;
     }
 }
 

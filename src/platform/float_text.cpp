@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,29 @@ std::size_t DecimalLength(std::string_view text) {
     return i;
 }
 
+// A lower bound of the digits the search below settles on: no text with fewer significant digits
+// reads back to the value, since the shortest one that does has this many. The search then
+// starts there and ends where it would have ended from one digit.
+int FewestDigitsAtLeast(float value) {
+#if !defined(_LIBCPP_VERSION) || _LIBCPP_VERSION >= 14000
+    char shortest[32];
+    const auto [end, error] = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value),
+                                            std::chars_format::scientific);
+    if (error != std::errc()) {
+        return 1;
+    }
+    int digits = 0;
+    for (const char* c = shortest; c != end && *c != 'e'; ++c) {
+        digits += std::isdigit(static_cast<unsigned char>(*c)) != 0 ? 1 : 0;
+    }
+    return std::clamp(digits, 1, kMaxDigits);
+#else
+    // The browser build's libc++ has no to_chars for floats.
+    (void)value;
+    return 1;
+#endif
+}
+
 }  // namespace
 
 std::string FloatText(float value) {
@@ -84,7 +108,7 @@ std::string FloatText(float value) {
     // The fewest significant digits that read back to the value, from the correctly rounded
     // scientific form ("d.ddde+XX").
     char buffer[32];
-    int count = 1;
+    int count = FewestDigitsAtLeast(value);
     for (; count < kMaxDigits; ++count) {
         std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, static_cast<double>(value));
         if (std::strtof(buffer, nullptr) == value) {

@@ -99,10 +99,56 @@ PrefsTable::iterator PrefsFile::Lookup(std::string_view key) {
     return found == index_.end() ? table_.end() : found->second;
 }
 
+PrefsTable::iterator PrefsFile::Lookup(std::string_view key, std::size_t slot) {
+    if (slot >= kMaxSlots) {
+        return Lookup(key);
+    }
+    if (slot >= slots_.size()) {
+        slots_.resize(slot + 1, Slot{table_.end(), 0});
+    }
+    Slot& kept = slots_[slot];
+    // Version 0 is never current: Reindex at the first operation makes it 1 at least.
+    if (kept.keysVersion == keysVersion_ && kept.entry->first == key) {
+        return kept.entry;
+    }
+    const auto found = Lookup(key);
+    if (found != table_.end()) {
+        kept = Slot{found, keysVersion_};
+    }
+    return found;
+}
+
+void PrefsFile::NoteChanged(const Entry& entry) {
+    if (!changedListed_) {
+        return;
+    }
+    // A long run of changes between two takes (puts without a save point) is cheaper to find
+    // again by looking at every entry.
+    if (changed_.size() >= table_.size()) {
+        changedListed_ = false;
+        changed_.clear();
+        return;
+    }
+    changed_.push_back(&entry);
+}
+
+bool PrefsFile::TakeChangedEntries(std::vector<const Entry*>& changed) {
+    EnsureLoaded();
+    const bool listed = changedListed_;
+    if (listed) {
+        changed.insert(changed.end(), changed_.begin(), changed_.end());
+    }
+    changed_.clear();
+    changedListed_ = true;
+    return listed;
+}
+
 void PrefsFile::Insert(std::string_view key, PrefsValue value) {
     const auto it = table_.emplace(std::string(key), std::move(value)).first;
     index_.emplace(it->first, it);
     ++keysVersion_;
+    changedListed_ = false;
+    changed_.clear();
 }
 
 void PrefsFile::Reindex() {
@@ -112,6 +158,8 @@ void PrefsFile::Reindex() {
         index_.emplace(it->first, it);
     }
     ++keysVersion_;
+    changedListed_ = false;
+    changed_.clear();
 }
 
 bool PrefsFile::HasEntry(std::string_view key) {
@@ -119,40 +167,44 @@ bool PrefsFile::HasEntry(std::string_view key) {
     return Lookup(key) != table_.end();
 }
 
-void PrefsFile::Put(std::string_view key, PrefsValue value) {
+void PrefsFile::Put(std::string_view key, PrefsValue value, std::size_t slot) {
     EnsureLoaded();
-    auto it = Lookup(key);
+    auto it = Lookup(key, slot);
     if (it == table_.end()) {
         Insert(key, std::move(value));
-    } else {
+    } else if (!prefs_format::SameValue(it->second, value)) {
         it->second = std::move(value);
+        NoteChanged(*it);
     }
     isDirty_ = true;
 }
 
-void PrefsFile::PutText(std::string_view key, std::string_view value) {
+void PrefsFile::PutText(std::string_view key, std::string_view value, std::size_t slot) {
     // A save point writes every list again, mostly unchanged: no new copy of an equal text.
     EnsureLoaded();
-    if (auto it = Lookup(key); it != table_.end()) {
+    if (auto it = Lookup(key, slot); it != table_.end()) {
         if (auto* text = std::get_if<std::string>(&it->second)) {
-            text->assign(value);
+            if (*text != value) {
+                text->assign(value);
+                NoteChanged(*it);
+            }
             isDirty_ = true;
             return;
         }
     }
-    Put(key, PrefsValue(std::in_place_type<std::string>, value));
+    Put(key, PrefsValue(std::in_place_type<std::string>, value), slot);
 }
-void PrefsFile::PutInt(std::string_view key, std::int32_t value) {
-    Put(key, PrefsValue(std::in_place_type<std::int32_t>, value));
+void PrefsFile::PutInt(std::string_view key, std::int32_t value, std::size_t slot) {
+    Put(key, PrefsValue(std::in_place_type<std::int32_t>, value), slot);
 }
-void PrefsFile::PutFloat(std::string_view key, float value) {
-    Put(key, PrefsValue(std::in_place_type<float>, value));
+void PrefsFile::PutFloat(std::string_view key, float value, std::size_t slot) {
+    Put(key, PrefsValue(std::in_place_type<float>, value), slot);
 }
-void PrefsFile::PutBool(std::string_view key, bool value) {
-    Put(key, PrefsValue(std::in_place_type<bool>, value));
+void PrefsFile::PutBool(std::string_view key, bool value, std::size_t slot) {
+    Put(key, PrefsValue(std::in_place_type<bool>, value), slot);
 }
-void PrefsFile::PutLong(std::string_view key, std::int64_t value) {
-    Put(key, PrefsValue(std::in_place_type<std::int64_t>, value));
+void PrefsFile::PutLong(std::string_view key, std::int64_t value, std::size_t slot) {
+    Put(key, PrefsValue(std::in_place_type<std::int64_t>, value), slot);
 }
 
 std::string PrefsFile::ReadText(std::string_view key, std::string_view defaultValue) {
@@ -170,7 +222,7 @@ T PrefsFile::ReadTyped(std::string_view key, T defaultValue) {
     EnsureLoaded();
     auto it = Lookup(key);
     if (it == table_.end()) {
-        Put(key, PrefsValue(std::in_place_type<T>, defaultValue));
+        Put(key, PrefsValue(std::in_place_type<T>, defaultValue), kNoSlot);
         return defaultValue;
     }
     if (const T* value = std::get_if<T>(&it->second)) {
@@ -201,6 +253,8 @@ void PrefsFile::RemoveEntry(std::string_view key) {
         index_.erase(std::string_view(it->first));
         table_.erase(it);
         ++keysVersion_;
+        changedListed_ = false;
+        changed_.clear();
     }
     isDirty_ = true;
 }
@@ -210,6 +264,8 @@ void PrefsFile::Clear() {
     index_.clear();
     table_.clear();
     ++keysVersion_;
+    changedListed_ = false;
+    changed_.clear();
     isDirty_ = true;
 }
 

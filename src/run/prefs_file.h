@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "run/prefs_format.h"
 
@@ -42,12 +43,18 @@ class PrefsFile {
 
     bool HasEntry(std::string_view key);
 
+    // A caller that writes the same keys again and again may give each key a number of its own
+    // (below kMaxSlots; the save keys' values): the entry is then found again without hashing the
+    // key while no key has come or gone.
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kMaxSlots = 1024;
+
     // Add the key or replace its value (and kind); each sets isDirty, even for an equal value.
-    void PutText(std::string_view key, std::string_view value);
-    void PutInt(std::string_view key, std::int32_t value);
-    void PutFloat(std::string_view key, float value);
-    void PutBool(std::string_view key, bool value);
-    void PutLong(std::string_view key, std::int64_t value);
+    void PutText(std::string_view key, std::string_view value, std::size_t slot = kNoSlot);
+    void PutInt(std::string_view key, std::int32_t value, std::size_t slot = kNoSlot);
+    void PutFloat(std::string_view key, float value, std::size_t slot = kNoSlot);
+    void PutBool(std::string_view key, bool value, std::size_t slot = kNoSlot);
+    void PutLong(std::string_view key, std::int64_t value, std::size_t slot = kNoSlot);
 
     // The stored value's text, whatever its kind; an absent key gets defaultValue added.
     std::string ReadText(std::string_view key, std::string_view defaultValue);
@@ -81,6 +88,12 @@ class PrefsFile {
     // the table's keys may keep its layout while this stays the same.
     std::uint64_t KeysVersion() const { return keysVersion_; }
     const std::filesystem::path& FilePath() const { return path_; }
+    // The entries whose value changed since the last call (an equal value put again is no
+    // change), each at least once, appended to `changed`; false when the list was not kept (a
+    // key came or went since, or too many changes to list) and every entry must be looked at.
+    // The save store's text cache is its one reader.
+    using Entry = PrefsTable::value_type;
+    bool TakeChangedEntries(std::vector<const Entry*>& changed);
     // Whether a file of the data folder is a flush's temporary file (a flush killed before its
     // rename leaves one; it is removed when the store is next opened).
     static bool IsTempFileName(std::string_view fileName);
@@ -94,12 +107,14 @@ class PrefsFile {
     void EnsureLoaded();
     void Load();
     void KeepUnreadableAside(const std::string& reason);
-    void Put(std::string_view key, PrefsValue value);
+    void Put(std::string_view key, PrefsValue value, std::size_t slot);
+    void NoteChanged(const Entry& entry);
     template <typename T>
     T ReadTyped(std::string_view key, T defaultValue);
     bool WriteFileAtomically(const std::string& text);
     // The table by key through a hash of the key (a save point looks up every key).
     PrefsTable::iterator Lookup(std::string_view key);
+    PrefsTable::iterator Lookup(std::string_view key, std::size_t slot);
     void Insert(std::string_view key, PrefsValue value);
     void Reindex();
 
@@ -117,6 +132,14 @@ class PrefsFile {
     // Views of the table's own keys, which stay put while their entries live.
     std::unordered_map<std::string_view, PrefsTable::iterator, KeyHash, std::equal_to<>> index_;
     std::uint64_t keysVersion_ = 0;
+    // A numbered key's entry, found while the keys were at the version beside it.
+    struct Slot {
+        PrefsTable::iterator entry;
+        std::uint64_t keysVersion = 0;
+    };
+    std::vector<Slot> slots_;
+    std::vector<const Entry*> changed_;
+    bool changedListed_ = false;  // changed_ is all that changed since the last take
     bool loaded_ = false;
     bool isDirty_ = false;
     bool wasDamaged_ = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <system_error>
 
 #include "platform/float_text.h"
@@ -196,6 +197,17 @@ bool ParsePiece(std::string_view piece, PrefsTable& table, PieceLog& pieceLog) {
 }
 
 }  // namespace
+
+bool SameValue(const PrefsValue& a, const PrefsValue& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const float* f = std::get_if<float>(&a)) {
+        // (memcmp, not std::bit_cast, which the browser build's libc++ 13 lacks)
+        return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
+    }
+    return a == b;
+}
 
 std::string_view TagOf(PrefsKind kind) {
     return kTags[static_cast<std::size_t>(kind)];

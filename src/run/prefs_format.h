@@ -49,6 +49,10 @@ struct ParseReport {
 // counted in report when given); a key that occurs twice keeps its later value.
 PrefsTable Parse(std::string_view text, ParseReport* report = nullptr);
 
+// Whether two values write the same text: floats compare by their bits (0 and -0 are equal
+// numbers but are written differently), a value of another kind is never the same.
+bool SameValue(const PrefsValue& a, const PrefsValue& b);
+
 // The tag word of a kind.
 std::string_view TagOf(PrefsKind kind);
 

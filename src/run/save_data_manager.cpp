@@ -4,17 +4,25 @@
 #include "run/save_store.h"
 
 namespace bs {
+namespace {
+
+// A save point puts every key of the game: each key's entry is found again by its number.
+std::size_t Slot(SaveKey key) {
+    return static_cast<std::size_t>(key);
+}
+
+}  // namespace
 
 void SaveDataManager::SetKeyBool(SaveKey key, bool flag) {
-    SaveStore().PutBool(SaveKeyName(key), flag);
+    SaveStore().PutBool(SaveKeyName(key), flag, Slot(key));
 }
 
 void SaveDataManager::SetKeyValue(SaveKey key, int value) {
-    SaveStore().PutInt(SaveKeyName(key), value);
+    SaveStore().PutInt(SaveKeyName(key), value, Slot(key));
 }
 
 void SaveDataManager::SetKeyValue(SaveKey key, float value) {
-    SaveStore().PutFloat(SaveKeyName(key), value);
+    SaveStore().PutFloat(SaveKeyName(key), value, Slot(key));
 }
 
 void SaveDataManager::SetKeyValue(std::string_view key, int value) {
@@ -22,7 +30,7 @@ void SaveDataManager::SetKeyValue(std::string_view key, int value) {
 }
 
 void SaveDataManager::SetKeyString(SaveKey key, std::string_view data) {
-    SaveStore().PutText(SaveKeyName(key), data);
+    SaveStore().PutText(SaveKeyName(key), data, Slot(key));
 }
 
 bool SaveDataManager::GetKeyBool(SaveKey key, bool flag) {

@@ -21,8 +21,9 @@ struct OpenStore {
     PrefsFile prefs;
     SaveMedium medium;
     SaveTextCache cache;
-    std::string saved;    // the text of the last save point
-    std::string written;  // the text the file holds, when writtenKnown
+    std::vector<const PrefsFile::Entry*> changed;  // reused by every save point
+    std::string saved;                             // the text of the last save point
+    std::string written;                           // the text the file holds, when writtenKnown
     bool writtenKnown = false;
     bool pending = false;      // `saved` waits for the end of the frame
     bool writeQueued = false;  // the engine will call WritePending at the frame's end
@@ -66,7 +67,9 @@ bool Write(OpenStore& store) {
 void Serialise(OpenStore& store) {
     ++store.counts.savePoints;
     const PrefsTable& table = store.prefs.Table();
-    store.saved = store.cache.Serialise(table, store.prefs.KeysVersion());
+    store.changed.clear();
+    const bool listed = store.prefs.TakeChangedEntries(store.changed);
+    store.saved = store.cache.Serialise(table, store.prefs.KeysVersion(), listed, store.changed);
 }
 
 void WritePending() {
