@@ -43,7 +43,15 @@ void SilentAudioDevice::SetVolume(int channel, float volume) {
 }
 
 void SilentAudioDevice::Advance(double seconds) {
-    now_ += seconds;
+    AdvanceSteps(seconds, 1);
+}
+
+void SilentAudioDevice::AdvanceSteps(double stepSeconds, long long steps) {
+    // The clock adds each step's seconds as stepping frame by frame does; a clip that ended
+    // during the steps stays ended, so looking once at their end finds what each step would.
+    for (long long i = 0; i < steps; ++i) {
+        now_ += stepSeconds;
+    }
     for (Channel& c : channels_) {
         if (c.playing && !c.loop && now_ - c.startedAt >= c.length) {
             c.playing = false;

@@ -22,6 +22,12 @@ class AudioDevice {
     virtual void SetVolume(int channel, float volume) = 0;
     // Lets a frame's time pass (only a silent device needs it).
     virtual void Advance(double /*seconds*/) {}
+    // Lets `steps` steps of `stepSeconds` pass, as many Advance calls would.
+    virtual void AdvanceSteps(double stepSeconds, long long steps) {
+        for (long long i = 0; i < steps; ++i) {
+            Advance(stepSeconds);
+        }
+    }
 };
 
 struct PlayRecord {
@@ -39,6 +45,7 @@ class SilentAudioDevice final : public AudioDevice {
     bool IsPlaying(int channel) const override;
     void SetVolume(int channel, float volume) override;
     void Advance(double seconds) override;
+    void AdvanceSteps(double stepSeconds, long long steps) override;
 
     const std::vector<PlayRecord>& History() const { return history_; }
     // Seconds the channel's current clip has been playing (0 when silent).

@@ -136,9 +136,7 @@ void Engine::Frame(double waitSeconds) {
         scene->SweepDestroyed();
     }
     scenes_->ApplyRequests();
-    for (long long i = 0; i < steps; ++i) {
-        backend_->Audio().Advance(step);
-    }
+    backend_->Audio().AdvanceSteps(step, steps);
     ++frames_;
 
     router_.SetCanvases(Canvases());
