@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -552,6 +553,56 @@ TEST(BattleFlow, ARaiseOfAgilityInBattleMovesTheGaugeGainAtOnce) {
     EXPECT_GT(main.battle().actionGauge.count, before);
     EXPECT_EQ(main.battle().actionGauge.count_Text->GetText(),
               "+" + BattleText::Number(main.battle().actionGauge.count) + " a turn");
+}
+
+}  // namespace
+}  // namespace bs
+
+namespace bs {
+namespace {
+
+// A battle that starts with the knight already petrified lights only what the smaller gauge can
+// pay: its first gain was taken on the full gauge, so two points lit the two-point actions and
+// the next frame's one-point gauge left their presses doing nothing.
+TEST(BattleFlow, ABattleStartedPetrifiedGainsOnlyWhatTheSmallerGaugeHolds) {
+    for (int petro = 0; petro <= 8; ++petro) {
+        SCOPED_TRACE("petro " + std::to_string(petro));
+        BattleWorld main;
+        main.Start();
+        main.player().petro = petro;
+        main.battle().GenerateEnemyNumber = test::kSandbag;
+        main.battle().BattleInit();
+        const ActionGauge& gauge = main.battle().actionGauge;
+        const float expectedMax = std::max(6.0f - static_cast<float>(petro), 1.0f);
+        EXPECT_FLOAT_EQ(gauge.currentMaxPoint, expectedMax);
+        EXPECT_LE(gauge.point, gauge.currentMaxPoint);
+        main.Settle();
+        for (int id = 0; id < 4; ++id) {
+            const BattleCommand& command =
+                BattleCommandManager::Inst()->battleCommandList[static_cast<std::size_t>(id)];
+            if (command.enabled) {
+                EXPECT_LE(static_cast<float>(command.skillCost), gauge.point) << "command " << id;
+            }
+        }
+    }
+}
+
+// Eight stacks leave the knight nothing but guard, flight and the turn's end; the enemy still
+// takes its turns and the ninth stack ends the battle.
+TEST(BattleFlow, AKnightAtEightStacksEndsTurnsUntilTheNinthStackKills) {
+    BattleWorld main;
+    main.Start();
+    main.player().petro = 8;
+    main.player().petroCount = 2;
+    const float hp = main.player().currentHp;
+    main.KnightFirst(test::kSandbag);
+    for (int turn = 0; turn < 12 && !GameOverManager::Inst()->isGameOver; ++turn) {
+        ASSERT_TRUE(main.CommandEnabled(6)) << "turn " << turn;
+        ASSERT_TRUE(main.Command(6));
+    }
+    EXPECT_TRUE(GameOverManager::Inst()->isGameOver);
+    EXPECT_GE(main.player().petro, 9);
+    EXPECT_LT(main.player().currentHp, hp) << "the enemy never struck";
 }
 
 }  // namespace

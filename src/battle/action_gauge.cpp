@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/battle_manager.h"
+#include "battle/battle_system.h"
 #include "battle/battle_text.h"
 #include "shell/language_manager.h"
 
@@ -51,10 +52,13 @@ void ActionGauge::SetCount(float agi, bool withinWeight) {
     }
 }
 
-void ActionGauge::Init() {
+void ActionGauge::Init(float petro) {
     point = 0;
     UpdateView();
+    // A petrified knight's first gain is capped at once: a full gauge here lit actions that the
+    // next frame's smaller gauge could no longer pay for, and their presses did nothing.
     currentMaxPoint = maxPoint;
+    ChangeMaxPoint(petro);
     SetCount(-1);  // shows count unchanged
     AddTurnGain();
 }
@@ -76,8 +80,17 @@ void ActionGauge::ChangeMaxPoint(float petro) {
         petroIcon->SetActive(petroIconShown);
         petroIcon->rect.x = petroIconX;
     }
+    const bool shrank = point > currentMaxPoint;
     point = std::min(point, currentMaxPoint);
     UpdateView();
+    // Points lost while the knight may choose (a resumed battle's saved points over a gauge that
+    // petrification shrank since): the lit commands follow what is left to pay with.
+    BattleManager* battle = BattleManager::Inst();
+    if (shrank && battle != nullptr && battle->isActable && !battle->isEnemyTurn) {
+        if (BattleSystem* system = BattleSystem::Inst()) {
+            system->CheckCommand();
+        }
+    }
 }
 
 void ActionGauge::ReducePoint(int value) {

@@ -42,8 +42,8 @@ struct ActionGauge {
     // Points per turn for this evasion: 2 below 10 up to 7 at 50, 1 when overweight. A
     // negative evasion leaves `count` unchanged.
     void SetCount(float agi, bool withinWeight = true);
-    // Battle start: empty, full size, then one turn's gain.
-    void Init();
+    // Battle start: empty, the size `petro` stacks of petrification leave, then one turn's gain.
+    void Init(float petro = 0);
     // The knight's turn start: one more turn's gain, up to the current maximum.
     void AddTurnGain();
     // The size left after `petro` stacks of petrification, never below one point; the points

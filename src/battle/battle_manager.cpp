@@ -341,7 +341,7 @@ void BattleManager::BattleInitCommon() {
     if (player != nullptr) {
         actionGauge.SetCount(player->status.EVA, player->CheckWeight());
     }
-    actionGauge.Init();
+    actionGauge.Init(player != nullptr ? static_cast<float>(player->petro) : 0.0f);
     ResetBuffParamator();
     const DataManager* data = DataManager::Inst();
     const Entity_EnemyData::Param* row = nullptr;
