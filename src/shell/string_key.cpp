@@ -660,12 +660,14 @@ constexpr std::array<std::string_view, kStringKeyCount> kStringKeyNames = {
     "TERMINAL_NOT_ACTION",
     "TERMINAL_BYE",
     "TERMINAL_ACTION_COST",
+    "NPCNAME_TRESUREBOX_CLOSED",
+    "HALL_ROOM_EMPTY",
 };
 
 // The names are kept beside the enumeration; these catch a value added to one list only and pin
 // the positions that code computes from other keys (slot names, settings labels, language
 // buttons).
-static_assert(static_cast<int>(StringKey::TERMINAL_ACTION_COST) + 1 == kStringKeyCount);
+static_assert(static_cast<int>(StringKey::HALL_ROOM_EMPTY) + 1 == kStringKeyCount);
 static_assert(static_cast<int>(StringKey::CAMP_SELECT_1W) == 50);
 static_assert(static_cast<int>(StringKey::WAREHOUSE_SELECT_1W) == 62);
 static_assert(static_cast<int>(StringKey::WAIT_TEXT2W) == 500);

@@ -729,10 +729,12 @@ enum class StringKey : int {
     TERMINAL_NOT_ACTION,
     TERMINAL_BYE,
     TERMINAL_ACTION_COST,
+    NPCNAME_TRESUREBOX_CLOSED,
+    HALL_ROOM_EMPTY,
 };
 
 // Number of keys; values run from 0 to kStringKeyCount - 1 without gaps.
-inline constexpr int kStringKeyCount = 653;
+inline constexpr int kStringKeyCount = 655;
 
 // The key's name text exactly as the text table spells it ("BATTLE_ESCAPE_SUCCESS",
 // "CAMP_SELECT_１"); empty for a value outside the enumeration.
