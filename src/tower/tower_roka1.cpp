@@ -219,6 +219,13 @@ void TowerRoka1::InSideEvent() {
             room = places.cyclops;
             break;
         case InSideEventName::Treasure:
+            // Nothing stands behind this door: the knight is back in the corridor, not in a room
+            // (the room flag made his next corridor battle a room's, with no flight and a chest
+            // that led to the warp stone), and the question closes.
+            Game().inRoom = false;
+            places.twoChoise.CloseChoiseCommand();
+            places.CommandCover(false);
+            QueueAndPlay({Text(StringKey::HALL_ROOM_EMPTY)});
             return;
     }
     if (room != nullptr) {

@@ -1,7 +1,7 @@
 # Scripted runs of the rooms through the game itself, each in a small world whose door or search
 # leads to the room under test: the inn (killed in the middle of a visit and found again), the
-# goddess and evil statues, the blood shadow, the hunter and the observer. Included by
-# tests/CMakeLists.txt.
+# goddess and evil statues, the blood shadow, the hunter, the observer, and a door with nothing
+# behind it. Included by tests/CMakeLists.txt.
 
 set(BS_ROOMS_DATA ${CMAKE_CURRENT_BINARY_DIR}/rooms_data)
 set(BS_ROOMS_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -31,3 +31,4 @@ bs_room_script(rooms_evil_statue evil_statue.script door_evil.patch evil CLEAN)
 bs_room_script(rooms_blood_shadow blood_shadow.script search_shadow.patch shadow CLEAN)
 bs_room_script(rooms_hunter hunter.script search_hunter.patch hunter CLEAN)
 bs_room_script(rooms_observer observer.script warp_observer.patch observer CLEAN)
+bs_room_script(rooms_door_nothing door_nothing.script door_nothing.patch nothing CLEAN)
