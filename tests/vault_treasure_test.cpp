@@ -9,6 +9,7 @@
 
 #include "character/player_unit.h"
 #include "platform/random.h"
+#include "platform/state_report.h"
 #include "run/main_world.h"
 #include "run/prefs_file.h"
 #include "shell/language_manager.h"
@@ -62,7 +63,9 @@ class VaultTreasureTest : public ::testing::Test {
             "ItemID,ItemNameEn,ItemRare\n1,Salve,1\n2,Antidote,1\n4,Bandage,1\n8,Elixir,1\n"
             "9,Charm,1\n10,Torch,1\n28,Key of thieves,99\n29,Witch's eye,99\n";
         (*settings.csvTables)["Entity_StringData"] =
-            "Enum,Jp,En,Ch,Fr,Pr,Ko\nROOM_LEAVE,退室,You leave the room.,离开,Sortie,Saída,퇴실\n";
+            "Enum,Jp,En,Ch,Fr,Pr,Ko\nROOM_LEAVE,退室,You leave the room.,离开,Sortie,Saída,퇴실\n"
+            "NPCNAME_TRESUREBOX,宝箱{0},Chest (lock {0}),宝箱{0},Coffre {0},Baú {0},상자 {0}\n"
+            "NPCNAME_TRESUREBOX_CLOSED,宝箱,Chest,宝箱,Coffre,Baú,상자\n";
         return settings;
     }
     void SetUp() override {
@@ -291,6 +294,52 @@ TEST_F(VaultTreasureTest, TheChestsControlsLeaveTheNameBoxAndTheMessagesClear) {
         const Rect r = main.world.engine().FindElement(id)->WorldRect();
         EXPECT_LE(r.y + r.h, top) << id;
     }
+}
+
+}  // namespace
+}  // namespace bs
+
+namespace bs {
+namespace {
+
+std::string TreasureLine(const Treasure& chest) {
+    StateBlock block;
+    chest.ReportState(block);
+    return block.Value("treasure");
+}
+
+// A new chest is told and saved as itself: the last chest's end (here its poison) and lock stood
+// in the state block and the name box until a trap game replaced them, and a restart in the new
+// trap game found the old poison again.
+TEST_F(VaultTreasureTest, ANewChestKeepsNothingOfTheLastOneItsEndNorItsLock) {
+    StartTrap(12, Board());
+    chest().OnClick(0);
+    ASSERT_EQ(chest().chestStatus, 2);
+    EXPECT_EQ(main.places().Screen().Speaker(),
+              "Chest (lock " + std::to_string(chest().trapDifficulty) + ")");
+
+    Arrive(13);
+    EXPECT_EQ(chest().chestStatus, 0);
+    EXPECT_EQ(chest().trapScore, 0);
+    EXPECT_EQ(chest().panelStatus, std::vector<int>(Treasure::kPanelCount, 0));
+    EXPECT_EQ(TreasureLine(chest()), "chest closed | scene 1");
+    EXPECT_EQ(main.places().Screen().Speaker(), "Chest") << "no lock before the trap game";
+
+    chest().saveChestEvent = static_cast<int>(ChestEventName::Trap);
+    main.game().isActable = true;
+    chest().OpenTreasureChest();
+    main.world.Seconds(3);
+    ASSERT_EQ(chest().sceneStatus, 2);
+    EXPECT_EQ(main.places().Screen().Speaker(),
+              "Chest (lock " + std::to_string(chest().trapDifficulty) + ")");
+    main.world.LoadNow("Main", [](Scene& scene) { BuildMainScene(scene, Settings()); });
+    main.world.Frames(1);
+    main.world.Seconds(3);
+    Treasure& resumed = *main.places().treasure;
+    ASSERT_EQ(main.places().currentPlace, &resumed);
+    EXPECT_EQ(resumed.chestStatus, 0);
+    EXPECT_FALSE(resumed.endGame);
+    EXPECT_EQ(TreasureLine(resumed), "chest closed | scene 2");
 }
 
 }  // namespace

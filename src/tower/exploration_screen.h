@@ -29,6 +29,7 @@ class ExplorationScreen {
     // A backdrop of a place's own, outside BasePlace::BG (the smith's forge).
     void SetBackgroundPicture(const std::string& picture);
     void SetSpeaker(const std::string& name);
+    const std::string& Speaker() const { return speaker_->GetText(); }
     void ShowNpc(const std::string& picture);
     void HideNpc();
     void FadeNpc(float seconds);

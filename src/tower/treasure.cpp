@@ -98,14 +98,20 @@ void Treasure::OpenPlace() {
     root_->SetActive(true);
     npcImage_->SetActive(true);
     npcImage_->SetAlpha(1.0f);
-    SetNameBox();
+    SetNameBox(false);
     QueueAndPlay(npcComment);
     SaveDataManager::LoadBattleRewardInfo();
 
+    // Nothing of the chest before stands for this one: its end (opened, poisoned, exploded) and
+    // its board were told of the new chest until a trap game replaced them, and saved with it.
     endGame = false;
     ChangeChestStatus(0);
+    chestStatus = 0;
     trapDifficulty = 0;
+    trapScore = 0;
+    successNumber = 0;
     leftoverChance = 0;
+    SetNumber();
     SetPanel();
     CheckEvent();
 
@@ -193,7 +199,7 @@ void Treasure::ResumeTrapGame() {
     for (int id = 0; id < kPanelCount; ++id) {
         UpdateButtonState(id);
     }
-    SetNameBox();
+    SetNameBox(true);
     UpdateLeftOverText();
     UpdateProgressText();
     sceneStatus = 2;
@@ -347,13 +353,16 @@ void Treasure::SetDifficulty() {
     const PlayerUnit* player = Player();
     trapDifficulty = Difficulty(CurrentFloor(), player != nullptr ? player->status.DEX : 0,
                                 minDifficulty, maxDifficulty);
-    SetNameBox();
+    SetNameBox(true);
     successNumber = trapDifficulty;
 }
 
-void Treasure::SetNameBox() {
-    Manager().Screen().SetSpeaker(
-        Replace(Text(StringKey::NPCNAME_TRESUREBOX), "{0}", std::to_string(trapDifficulty)));
+void Treasure::SetNameBox(bool lockSet) {
+    // The lock is set when the trap game starts; a closed chest has none to tell yet (the value
+    // held before is the last chest's, or 0).
+    Manager().Screen().SetSpeaker(lockSet ? Replace(Text(StringKey::NPCNAME_TRESUREBOX), "{0}",
+                                                    std::to_string(trapDifficulty))
+                                          : Text(StringKey::NPCNAME_TRESUREBOX_CLOSED));
 }
 
 void Treasure::SetNumber() {

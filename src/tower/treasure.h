@@ -105,7 +105,8 @@ class Treasure : public BasePlace, public StateReporter {
 
   private:
     void Build();
-    void SetNameBox();
+    // The chest's name, with its lock once a trap game has set one.
+    void SetNameBox(bool lockSet);
     void ShowLeave(bool shown);
     void EnableItemButtons(bool eye, bool key);
     void DisableItemButtons() { EnableItemButtons(false, false); }

@@ -105,6 +105,7 @@ void Treasure::ReportState(StateBlock& block) const {
     const int chest = imageOpen_ ? 1 : (chestStatus >= 0 && chestStatus <= 3 ? chestStatus : 0);
     block.Add("treasure", std::string("chest ") + kChest[chest] + " | scene " +
                               std::to_string(sceneStatus) + (endGame ? " | ended" : ""));
+    block.Add("treasure.name", Manager().Screen().Speaker());
     // What the chest really is stays hidden from the player; the driver is told it.
     block.Add("treasure.event", kEvents[event]);
     if (sceneStatus == 2) {
