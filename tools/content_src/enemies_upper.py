@@ -188,7 +188,17 @@ def drops(n, att, style, role, f):
     if role == "boss":
         return dict(item=(draught, 15), equip=(weapon_of(tier_of(f + 1), n), 30), material=(16, 20))
     piece = piece_of(tier, n)
-    return dict(item=item, equip=(piece, 4 if role == "corridor" else 6), material=(mat, 12))
+    if n in THUNDER_SPHERE_DROPS:
+        item = (22, 12)
+    # The last sets are met on few floors by knights who climb them quickly: they drop twice as
+    # often, or a climb would end without a piece of them.
+    rate = (4 if role == "corridor" else 6) * (2 if f >= 160 else 1)
+    return dict(item=item, equip=(piece, rate), material=(mat, 12))
+
+
+# The thunder orb is sold from floor 41 at a price the careful knight's spare blood seldom
+# reaches; two corridor enemies of floors 40-59 drop it as well.
+THUNDER_SPHERE_DROPS = (43, 53)
 
 
 def piece_of(tier, n):
