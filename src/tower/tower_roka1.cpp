@@ -78,6 +78,16 @@ void TowerRoka1::OpenPlace() {
         TowerProgressUpdate(*order);
     }
     inSideEvents = ChooseRoom();
+    roomFloor_ = Game().currentFloor;
+}
+
+const InSideEvents& TowerRoka1::RoomBehindTheDoor() {
+    const int floor = Game().currentFloor;
+    if (roomFloor_ != floor || floor % 10 == 0) {
+        inSideEvents = ChooseRoom();
+        roomFloor_ = floor;
+    }
+    return inSideEvents;
 }
 
 InSideEvents TowerRoka1::ChooseRoom() const {
@@ -153,7 +163,7 @@ void TowerRoka1::MoveEvent() {
 
 // Open the door.
 void TowerRoka1::OnClick_01() {
-    QueueAndPlay({Text(DoorSign(inSideEvents.Event))});
+    QueueAndPlay({Text(DoorSign(RoomBehindTheDoor().Event))});
     Manager().StartRoutine(ErDoor());
 }
 

@@ -19,6 +19,10 @@ class TowerRoka1 : public BasePlace {
 
     // The room behind the door for the current floor (chosen anew at every opening).
     InSideEvents ChooseRoom() const;
+    // The room behind the door now: the one chosen at the opening while the knight is on that
+    // floor, else one chosen for his floor (a walk or a battle may bring him into this corridor
+    // without an opening); a boss floor's follows its warp stone as it stands.
+    const InSideEvents& RoomBehindTheDoor();
     // The walking roll of this corridor (None lands in the second corridor).
     void MoveEvent();
     // The door's sign text: something stirs for a battle, the merchant, the inn and the smith.
@@ -43,6 +47,8 @@ class TowerRoka1 : public BasePlace {
     Routine ErSearch();
     Routine ErGoDown();
     void InSideEvent();
+
+    int roomFloor_ = 0;  // the floor inSideEvents was chosen for; 0 before any choice
 };
 
 }  // namespace bs
