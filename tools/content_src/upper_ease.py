@@ -29,7 +29,7 @@ EASE = {
 
 # The last boss: (health, attack and magic) against the curve at floor 200, kept above the
 # guardians' ease so that he stays the tower's hardest fight.
-LAST_BOSS = (0.3, 0.55)
+LAST_BOSS = (0.27, 0.5)
 
 
 def ease(floor):
