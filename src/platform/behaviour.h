@@ -48,13 +48,17 @@ class Behaviour {
     friend class Scene;
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(double /*deltaSeconds*/) {}
+    // Called every frame once started. This one does nothing, and says so: the scene stops
+    // calling an object that keeps it.
+    virtual void Update(double /*deltaSeconds*/) { updatesNothing_ = true; }
     virtual void OnDestroy() {}
 
   private:
     Scene* scene_ = nullptr;
     bool started_ = false;
     bool destroyed_ = false;
+    bool updatesNothing_ = false;
+    bool busyReporter_ = false;  // a BusyReporter too
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

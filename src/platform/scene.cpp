@@ -43,7 +43,7 @@ Scene::~Scene() {
     for (auto& object : objects_) {
         if (!object->destroyed_) {
             object->destroyed_ = true;
-            found_.clear();
+            ForgetAnswersOf(*object);
             object->OnDestroy();
         }
     }
@@ -51,12 +51,21 @@ Scene::~Scene() {
     objects_.clear();
 }
 
+void Scene::ForgetAnswersNone() {
+    std::erase_if(found_, [](const FoundObject& found) { return found.owner == nullptr; });
+}
+
+void Scene::ForgetAnswersOf(const Behaviour& object) {
+    std::erase_if(found_, [&object](const FoundObject& found) { return found.owner == &object; });
+}
+
 void Scene::Adopt(std::unique_ptr<Behaviour> object) {
-    found_.clear();
+    ForgetAnswersNone();
     object->scene_ = this;
     Behaviour* raw = object.get();
     if (const auto* reporter = dynamic_cast<const BusyReporter*>(raw)) {
         busy_.push_back({raw, reporter});
+        raw->busyReporter_ = true;
     }
     ++pendingStarts_;
     objects_.push_back(std::move(object));
@@ -68,7 +77,7 @@ void Scene::Destroy(Behaviour& object) {
         return;
     }
     object.destroyed_ = true;
-    found_.clear();
+    ForgetAnswersOf(object);
     routines_.StopAll(&object);
     object.OnDestroy();
 }
@@ -107,10 +116,10 @@ void Scene::UpdateObjects(double stepSeconds, long long steps) {
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
         Behaviour* object = objects_[i].get();
-        if (!object->started_ || object->destroyed_) {
+        if (!object->started_ || object->destroyed_ || object->updatesNothing_) {
             continue;
         }
-        if (steps == 1 || !IsBusyReporter(object)) {
+        if (steps == 1 || !object->busyReporter_) {
             object->Update(deltaSeconds);
             continue;
         }
@@ -118,11 +127,6 @@ void Scene::UpdateObjects(double stepSeconds, long long steps) {
             object->Update(stepSeconds);
         }
     }
-}
-
-bool Scene::IsBusyReporter(const Behaviour* object) const {
-    return std::any_of(busy_.begin(), busy_.end(),
-                       [object](const Busy& busy) { return busy.object == object; });
 }
 
 long long Scene::StepsUntilBusyChange(double stepSeconds, long long limit) const {

@@ -50,14 +50,16 @@ class Scene {
             }
         }
         T* result = nullptr;
+        const Behaviour* owner = nullptr;
         for (const auto& object : objects_) {
             if (auto* candidate = dynamic_cast<T*>(object.get());
                 candidate && !object->destroyed_) {
                 result = candidate;
+                owner = object.get();
                 break;
             }
         }
-        found_.push_back({type, result});
+        found_.push_back({type, result, owner});
         return result;
     }
     const std::vector<std::unique_ptr<Behaviour>>& Objects() const { return objects_; }
@@ -82,13 +84,17 @@ class Scene {
 
   private:
     void Adopt(std::unique_ptr<Behaviour> object);
-    bool IsBusyReporter(const Behaviour* object) const;
     void DestroyNow(Behaviour& object);
 
     struct FoundObject {
         std::type_index type;
-        void* object;  // a T* for `type`, or null
+        void* object;            // a T* for `type`, or null
+        const Behaviour* owner;  // the object found, or null
     };
+    // A new object comes after every other, so it changes only the answers that found none; a
+    // destroyed one only the answers that found it.
+    void ForgetAnswersNone();
+    void ForgetAnswersOf(const Behaviour& object);
 
     std::string name_;
     Engine* engine_;

@@ -170,33 +170,47 @@ Tween::StepResult Tween::StepTime(Timing& t, double deltaSeconds) const {
 void Tween::Advance(double deltaSeconds, long long steps) {
     // Each step adds its own seconds, so a run of steps ends exactly where as many frames would;
     // only the last one shows the value (nothing looks at it in between).
-    for (long long i = 0; i < steps; ++i) {
-        if (!IsPlaying() || IsKilled()) {
-            return;
-        }
-        Timing timing{delayLeft_, elapsed_, loopsDone_};
-        const StepResult result = StepTime(timing, deltaSeconds);
+    if (!IsPlaying() || IsKilled()) {
+        return;
+    }
+    Timing timing{delayLeft_, elapsed_, loopsDone_};
+    auto keepTiming = [&] {
         delayLeft_ = timing.delayLeft;
         elapsed_ = timing.elapsed;
         loopsDone_ = timing.loopsDone;
+    };
+    // The getter is the one call out between the steps: after it the tween is looked at again.
+    bool calledOut = false;
+    for (long long i = 0; i < steps; ++i) {
+        if (calledOut && (!IsPlaying() || IsKilled())) {
+            return;
+        }
+        const StepResult result = StepTime(timing, deltaSeconds);
         if (result.end == StepEnd::Delayed) {
             continue;
         }
         if (!started_) {
+            keepTiming();
             if (getter_) {
                 start_ = getter_();
             }
             started_ = true;
+            calledOut = true;
+            timing = Timing{delayLeft_, elapsed_, loopsDone_};
         }
         if (result.end == StepEnd::Finished) {
+            keepTiming();
             Apply(result.fraction);
             Finish();
             return;
         }
         if (i == steps - 1) {
+            keepTiming();
             Apply(result.fraction);
+            return;
         }
     }
+    keepTiming();
 }
 
 long long Tween::StepsToFinish(double stepSeconds, long long limit) const {

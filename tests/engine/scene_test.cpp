@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,37 @@ TEST_F(SceneTest, SceneLoadedOnTopDrawsAboveAndUnloadsAlone) {
     world.Frames(1);
     EXPECT_EQ(world.engine().Scenes().LoadedCount(), 1);
     EXPECT_NE(world.engine().Scenes().Find("Main"), nullptr);
+}
+
+// Find keeps its answers while objects come and go: each answer stays the first live object of
+// the kind, as a walk over the objects finds it.
+TEST_F(SceneTest, FindAnswersTheFirstLiveObjectOfAKindWhileObjectsComeAndGo) {
+    Scene* scene = nullptr;
+    world.LoadNow("Main", [&](Scene& loaded) { scene = &loaded; });
+    auto walk = [&]() -> Probe* {
+        for (const auto& object : scene->Objects()) {
+            if (auto* probe = dynamic_cast<Probe*>(object.get()); probe && !probe->IsDestroyed()) {
+                return probe;
+            }
+        }
+        return nullptr;
+    };
+    std::vector<Probe*> made;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"none yet", [] {}},
+        {"a first", [&] { made.push_back(&scene->Create<Probe>("a")); }},
+        {"a second after it", [&] { made.push_back(&scene->Create<Probe>("b")); }},
+        {"the first goes", [&] { scene->Destroy(*made[0]); }},
+        {"the frame sweeps it", [&] { world.Frames(1); }},
+        {"a manager comes", [&] { scene->Create<Manager>("m"); }},
+        {"the second goes", [&] { scene->Destroy(*made[1]); }},
+        {"a third comes", [&] { made.push_back(&scene->Create<Probe>("c")); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        EXPECT_EQ(scene->Find<Probe>(), walk()) << name;
+        EXPECT_EQ(scene->Find<Probe>(), walk()) << name << ", asked again";
+    }
 }
 
 }  // namespace
