@@ -112,8 +112,13 @@ void BattleManager::Update(double) {
     const float shown =
         player->maxHp > 0 ? std::clamp(player->currentHp / player->maxHp, 0.0f, 1.0f) : 0.0f;
     knightHpBar->rect.w = 260.0f * shown;
-    knightHpText->SetText("HP " + BattleText::Number(player->currentHp) + "/" +
-                          BattleText::Number(player->maxHp));
+    const bool sameLine =
+        !shownHp_.text.owner_before(knightHpText) && !knightHpText.owner_before(shownHp_.text);
+    if (!sameLine || !(shownHp_.current == player->currentHp) || !(shownHp_.max == player->maxHp)) {
+        knightHpText->SetText("HP " + BattleText::Number(player->currentHp) + "/" +
+                              BattleText::Number(player->maxHp));
+        shownHp_ = ShownHp{knightHpText, player->currentHp, player->maxHp};
+    }
 }
 
 void BattleManager::BuildView() {

@@ -178,6 +178,15 @@ class BattleManager : public Singleton<BattleManager>, public StateReporter {
     void Update(double deltaSeconds) override;
 
   private:
+    // What the knight's health line was last written with: it is written again only when one
+    // of them changed (or the line is another one).
+    struct ShownHp {
+        std::weak_ptr<const ui::Text> text;
+        float current = 0.0f;
+        float max = 0.0f;
+    };
+    ShownHp shownHp_;
+
     void BuildView();
     // Hangs the cover on the command it covers, once that command exists.
     void AttachCover(ui::Panel& cover, std::string_view commandId);

@@ -118,7 +118,10 @@ void ExplorationScreen::Build(Scene& scene, std::function<void(int)> onCommand,
 void ExplorationScreen::Update(bool inCombat, int level, bool statusOpenable) {
     floorText.Update();
     commandParent_->SetActive(!inCombat);
-    status_->SetLabel("Lv " + std::to_string(level));
+    if (level != statusLevel_) {
+        status_->SetLabel("Lv " + std::to_string(level));
+        statusLevel_ = level;
+    }
     // Looks as pressable as it is: a room that holds the menu (the evil statue) holds it too.
     status_->interactable = statusOpenable;
     const LanguageManager* language = LanguageManager::Inst();

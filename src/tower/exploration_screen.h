@@ -55,6 +55,7 @@ class ExplorationScreen {
     std::shared_ptr<ui::Group> commandParent_;
     std::array<std::shared_ptr<ui::Button>, BasePlace::kCommandCount> commands_{};
     std::shared_ptr<ui::Button> status_;
+    int statusLevel_ = -1;  // the level the status button's label shows (-1: none yet)
 };
 
 }  // namespace bs
