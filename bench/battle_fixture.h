@@ -96,6 +96,7 @@ class BattleBench {
         const long long stepsBefore = clock_->Frames();
         battle.GenerateEnemyNumber = enemy;
         battle.EnemyFirstInit(0);
+        Refresh();  // the battle's start reckoned his health from his gear
         driver_->Idle(kIdleSeconds);
         int commands = 0;
         while (battle.inCombat) {
@@ -190,10 +191,16 @@ class BattleBench {
         return std::nullopt;
     }
 
-    // The knight cannot die, be petrified, paralysed or cursed into a stall.
+    // The knight cannot die, be petrified, paralysed or cursed into a stall. His health is set
+    // back only when it ran low or a battle's start reckoned it again: healed before every
+    // command, he made every save point after the enemy's blow a save of its own (one more file
+    // write a command) that no player's battle makes.
     static void Refresh() {
+        constexpr float kHealth = 1e6f;
         bs::PlayerUnit& player = *bs::BattleManager::Inst()->player;
-        player.currentHp = player.maxHp = 1e6f;
+        if (player.maxHp != kHealth || player.currentHp < kHealth / 2) {
+            player.currentHp = player.maxHp = kHealth;
+        }
         player.petro = player.petroCount = player.paralysis = player.curse = 0;
         player.poison = player.blood = 0;
         bs::GameOverManager::Inst()->isGameOver = false;
