@@ -65,11 +65,24 @@ case "$target" in
     ;;
 esac
 
-# shellcheck disable=SC2086
-"$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined,float-cast-overflow \
-  -fno-sanitize-recover=undefined,float-cast-overflow -I"$src/src" \
-  $sources "$src/src/platform/log.cpp" "$src/src/platform/safe_file.cpp" \
-  "$src/src/platform/float_text.cpp" \
+# One compiler a source, side by side (one compiler for them all took minutes on a busy machine),
+# then one link.
+rm -rf "$work/obj"
+mkdir -p "$work/obj"
+i=0
+pids=""
+for source in $sources "$src/src/platform/log.cpp" "$src/src/platform/safe_file.cpp" \
+  "$src/src/platform/float_text.cpp"; do
+  i=$((i + 1))
+  "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow \
+    -fno-sanitize-recover=undefined,float-cast-overflow -I"$src/src" \
+    -c "$source" -o "$work/obj/$i.o" &
+  pids="$pids $!"
+done
+for pid in $pids; do
+  wait "$pid"
+done
+"$cxx" -fsanitize=fuzzer,address,undefined,float-cast-overflow "$work"/obj/*.o \
   -o "$work/${target}_fuzz"
 
 cp "$seeds"/* "$work/corpus/"
