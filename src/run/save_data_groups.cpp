@@ -120,6 +120,18 @@ SDM::ListMemos* SDM::Memos() {
     return save != nullptr ? &save->listMemos_ : nullptr;
 }
 
+template <typename Fill, typename Encode>
+void SDM::PutList(SaveKey key, ListTextMemo<int> ListMemos::*memo, Fill&& fill, Encode&& encode) {
+    ListMemos* memos = Memos();
+    if (memos == nullptr) {
+        SetKeyString(key, encode());
+        return;
+    }
+    memos->numbers.clear();
+    fill(memos->numbers);
+    SetKeyString(key, (memos->*memo).Text(std::span<const int>(memos->numbers), encode));
+}
+
 // --- The whole game ---
 
 void SDM::Save() {
@@ -182,15 +194,29 @@ void SDM::SaveItem() {
         return;
     }
     try {
-        std::vector<int> ids;
-        for (const Entity_ItemData::Param* item : game->normalItemList) {
-            ids.push_back(item->ItemID);
-        }
-        SetKeyString(SaveKey::ItemList, save_codec::EncodeIntList(ids));
+        auto itemIds = [game](std::vector<int>& ids) {
+            for (const Entity_ItemData::Param* item : game->normalItemList) {
+                ids.push_back(item->ItemID);
+            }
+        };
+        PutList(SaveKey::ItemList, &ListMemos::items, itemIds, [&] {
+            std::vector<int> ids;
+            itemIds(ids);
+            return save_codec::EncodeIntList(ids);
+        });
         SetKeyString(SaveKey::ItemListValuable,
                      save_codec::EncodeIntList(game->valuableItem.inventoryList()));
-        SetKeyString(SaveKey::ItemListMaterial01, EncodeCounts(game->materialItem01));
-        SetKeyString(SaveKey::ItemListMaterial02, EncodeCounts(game->materialItem02));
+        auto counts = [](const NewInventory& store) {
+            return [&store](std::vector<int>& numbers) {
+                for (const auto& [id, count] : store.Entries()) {
+                    numbers.insert(numbers.end(), {id, count});
+                }
+            };
+        };
+        PutList(SaveKey::ItemListMaterial01, &ListMemos::materials01, counts(game->materialItem01),
+                [&] { return EncodeCounts(game->materialItem01); });
+        PutList(SaveKey::ItemListMaterial02, &ListMemos::materials02, counts(game->materialItem02),
+                [&] { return EncodeCounts(game->materialItem02); });
         auto encodeCarried = [game] {
             std::vector<EquipEntry> carried;
             for (int i = 0; i < game->GetEquipItemCount(); ++i) {
@@ -216,7 +242,14 @@ void SDM::SaveItem() {
                     worn[static_cast<std::size_t>(i)] = EntryOf(*piece);
                 }
             }
-            SetKeyString(SaveKey::EquippedList, save_codec::EncodeEquippedList(worn));
+            auto slots = [&worn](std::vector<int>& numbers) {
+                for (const auto& entry : worn) {
+                    numbers.insert(numbers.end(), {entry ? 1 : 0, entry ? entry->id : 0,
+                                                   entry ? entry->power : 0});
+                }
+            };
+            PutList(SaveKey::EquippedList, &ListMemos::worn, slots,
+                    [&worn] { return save_codec::EncodeEquippedList(worn); });
         }
     } catch (const std::exception& error) {
         log::Error(std::string("save failed\n") + error.what());

@@ -159,6 +159,10 @@ class SaveDataManager : public Singleton<SaveDataManager> {
   private:
     // The long lists' texts at the last save point, each with the numbers it encodes.
     struct ListMemos {
+        ListTextMemo<int> items;
+        ListTextMemo<int> materials01;
+        ListTextMemo<int> materials02;
+        ListTextMemo<int> worn;
         ListTextMemo<int> carried;
         ListTextMemo<int> storage;
         ListTextMemo<int> relics;
@@ -167,6 +171,11 @@ class SaveDataManager : public Singleton<SaveDataManager> {
     };
     // This scene's memos; none without a SaveDataManager (a group saved from a test).
     static ListMemos* Memos();
+    // Puts a list's text under `key`: `fill` appends the numbers the text encodes, and
+    // `encode()` makes the text only when they differ from the last save point's.
+    template <typename Fill, typename Encode>
+    static void PutList(SaveKey key, ListTextMemo<int> ListMemos::*memo, Fill&& fill,
+                        Encode&& encode);
 
     ListMemos listMemos_;
 };
