@@ -27,8 +27,11 @@ void ReportBattles(benchmark::State& state, const BattleFigures& figures,
         static_cast<double>(after.savePoints - before.savePoints) / battles;
     // The save's size: a save point's cost grows with it.
     state.counters["save_bytes"] = static_cast<double>(bs::LastSavedText().size());
-    state.counters["writes/command"] = static_cast<double>(after.fileWrites - before.fileWrites) /
-                                       static_cast<double>(std::max(figures.commands, 1LL));
+    const double writes = static_cast<double>(after.fileWrites - before.fileWrites);
+    state.counters["writes/command"] =
+        writes / static_cast<double>(std::max(figures.commands, 1LL));
+    // A battle is begun from outside a command (the encounter): its start is one write more.
+    state.counters["writes/battle"] = writes / battles;
 }
 
 // Whole battles against the first enemy of a floor band (1, 51, 101, 151).
