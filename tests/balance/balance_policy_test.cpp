@@ -75,6 +75,30 @@ TEST(BalancePolicy, AWalkDownForHealsDoesNotTurnBackBelowTheGate) {
     EXPECT_EQ(hurt.Next(PlayerView(Corridor("TowerRoka2", 24, 100, "none"))), "press 0");
 }
 
+TEST(BalancePolicy, GoingHomeByALitGateHeTurnsBackFromADoorWithSomeoneBehindIt) {
+    PlayerPolicy careful(PolicyKind::Careful, SmallWorld());
+    // He lights the stone of floor 30 and leaves it.
+    EXPECT_EQ(careful.Next(PlayerView(
+                  Screen({"scene: Main", "place: WarpStone", "floor: 30", "hp: 100/100",
+                          "button: warp.go | Warp | on", "button: warp.leave | Leave | on"}))),
+              "click warp.leave");
+    // Back on floor 30 hurt and without heals: home through the door of the lit stone.
+    EXPECT_EQ(careful.Next(PlayerView(Corridor("TowerRoka1", 30, 40, "none"))), "press 1");
+    auto door = [](const std::string& sign) {
+        return Screen({"scene: Main", "place: TowerRoka1", "floor: 30", "hp: 40/100",
+                       "message: " + sign, "button: choice.yes | Yes | on",
+                       "button: choice.no | No | on"});
+    };
+    EXPECT_EQ(careful.Next(PlayerView(door("Something stirs beyond the door. Open it?"))),
+              "click choice.no");
+    // On to the second corridor and back, for the door to be chosen again; then the door.
+    EXPECT_EQ(careful.Next(PlayerView(Corridor("TowerRoka1", 30, 40, "none"))), "press 0");
+    EXPECT_EQ(careful.Next(PlayerView(Corridor("TowerRoka2", 30, 40, "none"))), "press 2");
+    EXPECT_EQ(careful.Next(PlayerView(Corridor("TowerRoka1", 30, 40, "none"))), "press 1");
+    EXPECT_EQ(careful.Next(PlayerView(door("All is silent beyond the door. Open it?"))),
+              "click choice.yes");
+}
+
 StateBlock Shadow(const std::string& request, int blood, int morale) {
     return Screen({"scene: Main", "place: BloodShadow", "floor: 12", "hp: 100/100",
                    "blood: " + std::to_string(blood), "morale: " + std::to_string(morale),
