@@ -145,7 +145,8 @@ MIMICS = list(range(801, 810))
 
 ENEMIES = [
     # Pieces the merchant sells that a knight of strength never buys also drop, one to an
-    # enemy of floors 6-35 that dropped none, so that each has a source along every climb.
+    # enemy of floors 6-35 that dropped none, so that each has a source along every climb; so
+    # do the rare enemies' pieces of floors 20-39, and the rare one of 10-19 twice as often.
     # Floors 2-9. The rooms of 6-9 and the door of 10 are the band's first test (at health
     # -20% and attack -6 its knight lost 1.6% of his health a win).
     M(1, NONE, 34, 27, 1, 3, 4, 10, runway=3, poison=8, item=(1, 12), material=(1, 10)),
@@ -167,7 +168,7 @@ ENEMIES = [
     M(13, EARTH, 72, 30, 7, 6, 2, 34, petro=7, skills=[(1, 5, 1)], item=(5, 15), material=(6, 12), equip=(7020, 4)),
     M(14, FIRE, 48, 26, 2, 20, 9, 32, spell=45, item=(19, 15), material=(7, 12), equip=(8020, 4)),
     M(15, LIGHT, 90, 28, 9, 18, 10, 150, runway=25, spell=20, gem=5, item=(29, 20),
-      equip=(15070, 10)),
+      equip=(15070, 20)),
     M(16, DARK, 100, 34, 7, 10, 4, 46, wise=2, heal=10, curse=3, skills=[(1, 5, 6)],
       equip=(1020, 6), item=(6, 6)),
     M(17, ICE, 85, 30, 4, 23, 8, 46, spell=40, paralysis=10, skills=[(1, 4, 5)], item=(17, 15),
@@ -185,7 +186,7 @@ ENEMIES = [
       material=(6, 12)),
     M(23, DARK, 94, 37, 5, 27, 10, 78, spell=40, curse=4, item=(6, 12), material=(8, 15), equip=(15050, 4)),
     M(24, NONE, 115, 40, 8, 6, 3, 85, paralysis=10, bleed=10, skills=[(1, 3, 12)], item=(26, 8),
-      material=(10, 12)),
+      material=(10, 12), equip=(2030, 4)),
     M(25, EARTH, 150, 38, 12, 14, 12, 300, runway=25, gem=8, item=(28, 25), equip=(2030, 10)),
     M(26, DARK, 144, 45, 10, 20, 5, 105, curse=5, skills=[(1, 4, 11)], equip=(11050, 5),
       material=(8, 12)),
@@ -205,7 +206,7 @@ ENEMIES = [
     M(33, EARTH, 150, 45, 12, 8, 2, 150, petro=8, skills=[(1, 3, 1)], item=(23, 10),
       material=(11, 12), equip=(15080, 4)),
     M(34, WIND, 128, 45, 8, 15, 15, 150, bleed=18, skills=[(1, 4, 17)], item=(27, 6),
-      material=(15, 12)),
+      material=(15, 12), equip=(9040, 4)),
     M(35, LIGHT, 200, 43, 13, 30, 13, 450, runway=25, spell=25, gem=10, item=(25, 12),
       equip=(9040, 12)),
     # The scripted first battle: never flees, heals, casts or watches (agility 20), so its

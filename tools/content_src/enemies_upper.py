@@ -190,9 +190,9 @@ def drops(n, att, style, role, f):
     piece = piece_of(tier, n)
     if n in THUNDER_SPHERE_DROPS:
         item = (22, 12)
-    # The last sets are met on few floors by knights who climb them quickly: they drop twice as
-    # often, or a climb would end without a piece of them.
-    rate = (4 if role == "corridor" else 6) * (2 if f >= 160 else 1)
+    # The last sets are met on few floors by knights who climb them quickly: they drop two or
+    # three times as often, or a climb would end without a piece of them.
+    rate = (4 if role == "corridor" else 6) * (3 if f >= 185 else 2 if f >= 160 else 1)
     return dict(item=item, equip=(piece, rate), material=(mat, 12))
 
 
