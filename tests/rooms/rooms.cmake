@@ -33,13 +33,16 @@ bs_room_script(rooms_hunter hunter.script search_hunter.patch hunter CLEAN)
 bs_room_script(rooms_observer observer.script warp_observer.patch observer CLEAN)
 bs_room_script(rooms_door_nothing door_nothing.script door_nothing.patch nothing CLEAN)
 
-# The door of a first corridor that a walk's battle brought the knight into, on a crafted save.
-add_test(NAME rooms_door_after_walk
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:bloodspire>
-                 -DDATA=${BS_ROOMS_DATA}/door_after_walk
-                 -DSETUP=${BS_ROOMS_DIR}/../order/new_knight_in_hall.script
-                 -DSAVE=${BS_ROOMS_DIR}/door_after_walk.save
-                 -DSCRIPT=${BS_ROOMS_DIR}/door_after_walk.script
-                 -DPATCH=${BS_ROOMS_DIR}/door_after_walk.patch -DCONTENT=${BLOODSPIRE_CONTENT_DIR}
-                 -P ${BS_ROOMS_DIR}/../possessions/run_crafted_save.cmake.in)
-set_tests_properties(rooms_door_after_walk PROPERTIES TIMEOUT 120)
+# The door of a first corridor that a walk's battle brought the knight into, on crafted saves:
+# an ordinary floor's (the goddess statue) and a lit gate's (its warp stone).
+foreach(step door_after_walk door_after_walk_lit_gate)
+  add_test(NAME rooms_${step}
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:bloodspire>
+                   -DDATA=${BS_ROOMS_DATA}/${step}
+                   -DSETUP=${BS_ROOMS_DIR}/../order/new_knight_in_hall.script
+                   -DSAVE=${BS_ROOMS_DIR}/${step}.save -DSCRIPT=${BS_ROOMS_DIR}/${step}.script
+                   -DPATCH=${BS_ROOMS_DIR}/door_after_walk.patch
+                   -DCONTENT=${BLOODSPIRE_CONTENT_DIR}
+                   -P ${BS_ROOMS_DIR}/../possessions/run_crafted_save.cmake.in)
+  set_tests_properties(rooms_${step} PROPERTIES TIMEOUT 120)
+endforeach()
