@@ -146,7 +146,8 @@ MIMICS = list(range(801, 810))
 ENEMIES = [
     # Pieces the merchant sells that a knight of strength never buys also drop, one to an
     # enemy of floors 6-35 that dropped none, so that each has a source along every climb; so
-    # do the rare enemies' pieces of floors 20-39, and the rare one of 10-19 twice as often.
+    # do the rare enemies' pieces of floors 20-39, and the rare one of 10-19 (its ring has no
+    # other source) three and a half times as often.
     # Floors 2-9. The rooms of 6-9 and the door of 10 are the band's first test (at health
     # -20% and attack -6 its knight lost 1.6% of his health a win).
     M(1, NONE, 34, 27, 1, 3, 4, 10, runway=3, poison=8, item=(1, 12), material=(1, 10)),
@@ -168,7 +169,7 @@ ENEMIES = [
     M(13, EARTH, 72, 30, 7, 6, 2, 34, petro=7, skills=[(1, 5, 1)], item=(5, 15), material=(6, 12), equip=(7020, 4)),
     M(14, FIRE, 48, 26, 2, 20, 9, 32, spell=45, item=(19, 15), material=(7, 12), equip=(8020, 4)),
     M(15, LIGHT, 90, 28, 9, 18, 10, 150, runway=25, spell=20, gem=5, item=(29, 20),
-      equip=(15070, 20)),
+      equip=(15070, 35)),
     M(16, DARK, 100, 34, 7, 10, 4, 46, wise=2, heal=10, curse=3, skills=[(1, 5, 6)],
       equip=(1020, 6), item=(6, 6)),
     M(17, ICE, 85, 30, 4, 23, 8, 46, spell=40, paralysis=10, skills=[(1, 4, 5)], item=(17, 15),

@@ -184,7 +184,9 @@ def drops(n, att, style, role, f):
     item = (ITEM.get(style, draught), 12)
     tier = tier_of(f)
     if role == "rare":
-        return dict(item=(VALUABLE[(n // 10) % len(VALUABLE)], 22), equip=(accessory_of(tier_of(f + 20)), 12))
+        # The summit's rare ones are met by few knights, and briefly: their signet drops oftener.
+        return dict(item=(VALUABLE[(n // 10) % len(VALUABLE)], 22),
+                    equip=(accessory_of(tier_of(f + 20)), 25 if f >= 185 else 12))
     if role == "boss":
         return dict(item=(draught, 15), equip=(weapon_of(tier_of(f + 1), n), 30), material=(16, 20))
     piece = piece_of(tier, n)
