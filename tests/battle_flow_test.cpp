@@ -607,3 +607,51 @@ TEST(BattleFlow, AKnightAtEightStacksEndsTurnsUntilTheNinthStackKills) {
 
 }  // namespace
 }  // namespace bs
+
+namespace bs {
+namespace {
+
+// A battle resumed from a save whose points a gauge shrunk by petrification can no longer hold:
+// once the gauge drops them, the actions they paid for go out (they stayed lit, and a confirmed
+// press did nothing).
+TEST(BattleResume, PointsAShrunkGaugeDropsTakeTheirActionsWithThem) {
+    MainSceneSettings settings = test::BattleSettingsForTests();
+    (*settings.csvTables)["Entity_EquipList"] =
+        "EquipID,EquipNameEn,HandType,EquipAtk,Weight,EquipSkill1,EquipSkill2,EquipSkill3,"
+        "EquipSkill4\n"
+        "1,Fists,0,0,0,5,0,0,0\n"
+        "1010,Old Sword,1,3,2,1,0,0,0\n";
+    std::string fileName;
+    std::string snapshot;
+    {
+        BattleWorld main;
+        Random::Shared().Seed(11);
+        main.MainWorld::Start(settings);
+        main.player().equipSlot.SetEquipItem(EquipSlot::Type::RightHand, 1010, 0);
+        main.EnemyFirst(test::kSandbag);  // the knight's turn has saved
+        ASSERT_TRUE(main.CommandEnabled(0)) << "the slash costs two points";
+        ASSERT_GE(main.battle().actionGauge.point, 2);
+        fileName = SaveStore().FilePath().filename().string();
+        snapshot = ReadFile(SaveStore().FilePath());
+    }
+    const std::string unpetrified = "PlayerPetro : 0 : int";
+    const std::size_t at = snapshot.find(unpetrified);
+    ASSERT_NE(at, std::string::npos);
+    snapshot.replace(at, unpetrified.size(), "PlayerPetro : 7 : int");
+    BattleWorld resumed;
+    CloseSaveStore();
+    {
+        std::ofstream out(resumed.world.dataFolder() / fileName, std::ios::binary);
+        out << snapshot;
+    }
+    OpenSaveStore(resumed.world.dataFolder(), PrefsFile::Durability::Unsynced);
+    resumed.MainWorld::Start(settings);
+    resumed.Settle();
+    ASSERT_TRUE(resumed.battle().inCombat);
+    EXPECT_FLOAT_EQ(resumed.battle().actionGauge.point, 1);
+    EXPECT_FALSE(resumed.CommandEnabled(0));
+    EXPECT_TRUE(resumed.CommandEnabled(6));
+}
+
+}  // namespace
+}  // namespace bs
