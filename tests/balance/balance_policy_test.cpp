@@ -57,8 +57,10 @@ TEST(BalancePolicy, TheCarefulKnightTakesAGateOnlyReady) {
     // Back from a room that was not his (the corridor kept the room of the floor below), the
     // door again.
     EXPECT_EQ(atTheTop.Next(PlayerView(Corridor("TowerRoka1", 200, 90, "none"))), "press 1");
-    // The reckless knight opens it anyway.
+    // The reckless knight searches the floor once (the band's rare enemy is met so), then
+    // opens it anyway.
     PlayerPolicy reckless(PolicyKind::Reckless, SmallWorld());
+    EXPECT_EQ(reckless.Next(PlayerView(GateCorridor(50, "none"))), "press 2");
     EXPECT_EQ(reckless.Next(PlayerView(GateCorridor(50, "none"))), "press 1");
 }
 

@@ -195,7 +195,12 @@ std::string PlayerPolicy::Corridor(const PlayerView& view, int corridor) {
         return IsCommandOn(view, 2) ? Press(2) : "";
     }
     if (!Careful()) {
-        // The reckless knight heals only in battle and opens every door.
+        // The reckless knight heals only in battle, opens every door and searches every floor
+        // once (the search is where the rare enemies of each band are met).
+        if (corridor == 1 && searchFloor_ != floor && IsCommandOn(view, 2)) {
+            searchFloor_ = floor;
+            return Press(2);
+        }
         if (corridor == 2) {
             return IsCommandOn(view, 0) ? Press(0) : "";
         }

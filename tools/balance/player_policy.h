@@ -9,7 +9,8 @@
 //             never spends gems.
 //   spender   the careful player who also spends gems: the blacksmith's power-ups, the
 //             peddler's wares and a revival on the spot.
-//   reckless  fights on at any health: never goes home, never flees, heals only in battle.
+//   reckless  fights on at any health: never goes home, never flees, heals only in battle,
+//             searches each floor once.
 
 #include <optional>
 #include <set>
@@ -105,6 +106,8 @@ class PlayerPolicy {
     int bloodWithoutRaise_ = -1;
     int highestFloor_ = 0;
     int doorFloor_ = -1;
+    // The floor the reckless knight last searched.
+    int searchFloor_ = -1;
     // The enemy turn in which an item was used: one use a turn, so the menu waits for the next.
     int itemTurn_ = -1;
     int itemEnemy_ = -1;
