@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "balance/balance_screens.h"
 #include "balance/player_policy.h"
 
@@ -181,11 +183,65 @@ TEST(BalancePolicy, OnlyTheSpenderRevivesForGems) {
     EXPECT_EQ(spender.Next(PlayerView(Fallen(""))), "click gameover.command.2");
 }
 
-TEST(BalancePolicy, AFullPackLetsTheLootGo) {
-    PlayerPolicy careful(PolicyKind::Careful, SmallWorld());
-    EXPECT_EQ(careful.Next(PlayerView(
-                  Screen({"scene: Main", "adjustment: items", "place: TowerRoka1", "floor: 11",
-                          "button: confirm.yes | Yes | on", "button: confirm.no | No | on"}))),
+// Two swords beside the one he wears (attack 5): a weaker one he can spare, a better one he keeps.
+const ContentFacts& ArmouryWorld() {
+    static const ContentFacts facts(MasterData::FromCsv({
+        {"Entity_ActionData",
+         "ActionId,ActType,ActCost,ActPower,ActHitPer,ActVolume\n1,1,1,1,0.95,0\n"},
+        {"Entity_EquipList",
+         "EquipID,HandType,EquipAtk,EquipDef\n1010,1,5,0\n1020,1,2,0\n1030,1,9,0\n"},
+    }));
+    return facts;
+}
+
+StateBlock FullPack(const std::string& kind, const std::string& carried, bool inMenu) {
+    const std::string adjustment = "adjustment: " + kind;
+    const std::string equipment = "equipment: " + carried;
+    if (inMenu) {
+        return Screen({"scene: Main", adjustment, "place: Treasure", "floor: 187", "hp: 100/100",
+                       "worn: 1010:0,-,-,-,-,-,-,-", equipment, "menu: equip",
+                       "button: hud.cancel | Cancel | on"});
+    }
+    return Screen({"scene: Main", adjustment, "place: Treasure", "floor: 187", "hp: 100/100",
+                   "worn: 1010:0,-,-,-,-,-,-,-", equipment, "button: confirm.yes | Yes | on",
+                   "button: confirm.no | No | on"});
+}
+
+// With the pack full, new equipment is taken by throwing away the spare piece worth least (the
+// summit's pieces come no other way); other loot is let go, and so is a piece when nothing
+// carried can be spared.
+TEST(BalancePolicy, AFullPackMakesRoomForEquipmentOnlyByASparePiece) {
+    struct Case {
+        const char* name;
+        std::string kind;
+        std::string carried;
+        std::string command;
+    };
+    const Case cases[] = {
+        {"items: let go", "items", "1020", "click confirm.no"},
+        {"equipment, a weaker sword carried: room made", "equipment", "1030,1020",
+         "click confirm.yes"},
+        {"equipment, only a better sword carried: let go", "equipment", "1030", "click confirm.no"},
+    };
+    for (const Case& c : cases) {
+        PlayerPolicy careful(PolicyKind::Careful, ArmouryWorld());
+        EXPECT_EQ(careful.Next(PlayerView(FullPack(c.kind, c.carried, false))), c.command)
+            << c.name;
+    }
+    PlayerPolicy careful(PolicyKind::Careful, ArmouryWorld());
+    ASSERT_EQ(careful.Next(PlayerView(FullPack("equipment", "1030,1020", false))),
+              "click confirm.yes");
+    // The equipment menu: the weaker sword (second in the list) thrown away, then the menu left
+    // by its cancel button, which takes the loot.
+    EXPECT_EQ(careful.Next(PlayerView(FullPack("equipment", "1030,1020", true))),
+              "click menu.equip.1");
+    EXPECT_EQ(careful.Next(PlayerView(FullPack("equipment", "1030,1020", true))),
+              "click menu.equip.dispose");
+    EXPECT_EQ(careful.Next(PlayerView(FullPack("equipment", "1030,1020", true))),
+              "click menu.confirm.yes");
+    EXPECT_EQ(careful.Next(PlayerView(FullPack("equipment", "1030", true))), "click hud.cancel");
+    // Asked again at once (still full): the loot goes, no second round of throwing away.
+    EXPECT_EQ(careful.Next(PlayerView(FullPack("equipment", "1030,1020", false))),
               "click confirm.no");
 }
 

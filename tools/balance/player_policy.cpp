@@ -158,6 +158,29 @@ int PlayerPolicy::Upgrade(const PlayerView& view) const {
     return -1;
 }
 
+int PlayerPolicy::SparePiece(const PlayerView& view) const {
+    const std::vector<int> worn = view.Worn();
+    const std::vector<int> carried = view.Carried();
+    int spare = -1;
+    double spareWorth = 0;
+    for (std::size_t i = 0; i < carried.size(); ++i) {
+        const int slot = facts_.Slot(carried[i]);
+        if (slot < 0 || static_cast<std::size_t>(slot) >= worn.size()) {
+            continue;
+        }
+        const double worth = Worth(view, carried[i]);
+        const int wornId = worn[static_cast<std::size_t>(slot)];
+        if (wornId != 0 && worth > Worth(view, wornId)) {
+            continue;  // better than what he wears: kept for the next change
+        }
+        if (spare < 0 || worth < spareWorth) {
+            spare = static_cast<int>(i);
+            spareWorth = worth;
+        }
+    }
+    return spare;
+}
+
 int PlayerPolicy::Reserve(const PlayerView& view, const std::string& place) const {
     if (place == "Knight" || place == "BaseCamp" || !Careful()) {
         return 0;
@@ -222,8 +245,17 @@ std::string PlayerPolicy::Next(const PlayerView& view) {
             const bool spend = Spends() && !facts_.IsGemShortage(view.Value("dialog"));
             return spend ? "click dialog.yes" : "click dialog.no";
         }
-        // A full pack: the new loot is let go rather than something carried thrown away.
-        if (view.Has("adjustment") && view.IsOn("confirm.no")) {
+        // A full pack: new equipment is taken by throwing away the spare piece worth least (the
+        // pieces of the summit's floors only come this way), once; other loot is let go rather
+        // than something carried thrown away.
+        if (!view.Has("adjustment")) {
+            madeRoom_ = false;
+        } else if (view.IsOn("confirm.no")) {
+            if (view.Value("adjustment") == "equipment" && !madeRoom_ && SparePiece(view) >= 0) {
+                madeRoom_ = true;
+                want_ = Want::MakeRoom;
+                return "click confirm.yes";
+            }
             return "click confirm.no";
         }
         if (view.Has("menu")) {
@@ -353,6 +385,21 @@ std::string PlayerPolicy::Menu(const PlayerView& view) {
             return "click menu.item." + std::to_string(position);
         }
         return "click menu.close";
+    }
+    if (want_ == Want::MakeRoom) {
+        if (view.Value("menu") != "equip") {
+            return "click menu.tab.equip";
+        }
+        want_ = Want::None;
+        // The make-room menu is left by its cancel button, which takes the loot once it fits.
+        if (const int position = SparePiece(view); position >= 0) {
+            queued_ = {"click menu.equip.dispose", "click menu.confirm.yes", "click hud.cancel"};
+            return "click menu.equip." + std::to_string(position);
+        }
+        return "click hud.cancel";
+    }
+    if (view.Has("adjustment") && view.IsOn("hud.cancel")) {
+        return "click hud.cancel";
     }
     if (want_ == Want::Equip) {
         if (view.Value("menu") != "equip") {

@@ -38,7 +38,7 @@ class PlayerPolicy {
     PolicyKind Kind() const { return kind_; }
 
   private:
-    enum class Want { None, Heal, Cure, Warp, Equip, Dispose };
+    enum class Want { None, Heal, Cure, Warp, Equip, Dispose, MakeRoom };
 
     // --- player_policy.cpp: screens every place shares
     std::string Menu(const PlayerView& view);
@@ -59,6 +59,9 @@ class PlayerPolicy {
     double Worth(const PlayerView& view, int equipId) const;
     // The position in the carried list of a piece better than the one worn in its slot, or -1.
     int Upgrade(const PlayerView& view) const;
+    // The position of the carried piece the knight can best spare (the least worth, and no better
+    // than what he wears in its slot) to make room for new loot, or -1.
+    int SparePiece(const PlayerView& view) const;
     // Blood kept back from raises for the stock the next merchant should sell.
     int Reserve(const PlayerView& view, const std::string& place) const;
     bool Careful() const { return kind_ != PolicyKind::Reckless; }
@@ -98,6 +101,8 @@ class PlayerPolicy {
     std::string knight_;
     std::string lastCommand_;
     int repeats_ = 0;
+    // Whether this full pack's question was already answered by making room (tried once).
+    bool madeRoom_ = false;
     Want want_ = Want::None;
     std::set<int> lit_;
     bool reported_ = false;
