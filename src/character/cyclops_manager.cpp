@@ -22,11 +22,6 @@
 namespace bs {
 namespace {
 
-std::string Text(StringKey key) {
-    const LanguageManager* language = LanguageManager::Inst();
-    return language != nullptr ? language->GetStringAndReplace(key) : std::string();
-}
-
 void PlaySE(Clip clip) {
     SoundManager::Inst().PlaySE(clip);
 }
@@ -142,10 +137,10 @@ void CyclopsManager::SetButtonText(StringKey stringKeyEquip, StringKey stringKey
         return;
     }
     if (menu->equipButton) {
-        menu->equipButton->SetLabel(Text(stringKeyEquip));
+        menu->equipButton->SetLabel(CurrentTextForKnight(stringKeyEquip));
     }
     if (menu->equipDisposeButton) {
-        menu->equipDisposeButton->SetLabel(Text(stringKeyDispose));
+        menu->equipDisposeButton->SetLabel(CurrentTextForKnight(stringKeyDispose));
     }
 }
 
@@ -172,7 +167,7 @@ void CyclopsManager::OnClickSelectEquip(ItemButton* button) {
     }
     if (!IsEnablePowerUp(piece)) {
         if (MenuManager* menu = MenuManager::Inst()) {
-            menu->ShowItemDescription(Text(StringKey::CYCLOPS_TALK04));
+            menu->ShowItemDescription(CurrentTextForKnight(StringKey::CYCLOPS_TALK04));
         }
         PlaySE(Clip::AudioClipAttackMiss);
         log::Info("cannot be strengthened further");
@@ -183,7 +178,7 @@ void CyclopsManager::OnClickSelectEquip(ItemButton* button) {
     const int price = GetPrice(*piece);
     if (dialogs != nullptr && game->currentGem >= price) {
         const LanguageManager* language = LanguageManager::Inst();
-        std::string question = Text(StringKey::POWERUP_CONFIRM);
+        std::string question = CurrentTextForKnight(StringKey::POWERUP_CONFIRM);
         question = language != nullptr
                        ? language->FillName(question, "Item", language->GetEquipNameForms(*piece))
                        : LanguageManager::FillShownName(question, "Item", piece->EquipNameEn);
@@ -270,11 +265,12 @@ Routine CyclopsManager::ExecutePowerUp(ItemButton* button) {
     if (TextManager* text = TextManager::Inst(); text != nullptr && now == piece && piece) {
         const LanguageManager* language = LanguageManager::Inst();
         const std::string reborn =
-            language != nullptr ? language->FillName(Text(StringKey::CYCLOPS_TALK02), "Item",
-                                                     language->GetEquipNameForms(*piece))
-                                : LanguageManager::FillShownName(Text(StringKey::CYCLOPS_TALK02),
-                                                                 "Item", piece->EquipNameEn);
-        text->AddMessage(reborn + "\r\n" + Text(StringKey::CYCLOPS_TALK03));
+            language != nullptr
+                ? language->FillName(CurrentTextForKnight(StringKey::CYCLOPS_TALK02), "Item",
+                                     language->GetEquipNameForms(*piece))
+                : LanguageManager::FillShownName(CurrentTextForKnight(StringKey::CYCLOPS_TALK02),
+                                                 "Item", piece->EquipNameEn);
+        text->AddMessage(reborn + "\r\n" + CurrentTextForKnight(StringKey::CYCLOPS_TALK03));
         text->PlayMessage();
     }
     EnableAfterText();
@@ -296,7 +292,7 @@ void CyclopsManager::CloseSelectEquip(bool isUpdateMessage) {
     if (isUpdateMessage) {
         CoverPlace(true);
         if (TextManager* text = TextManager::Inst()) {
-            text->AddMessage(Text(StringKey::CYCLOPS_TALK03));
+            text->AddMessage(CurrentTextForKnight(StringKey::CYCLOPS_TALK03));
             text->PlayMessage();
         }
         EnableAfterText();

@@ -39,11 +39,6 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-std::string Text(StringKey key) {
-    const LanguageManager* language = LanguageManager::Inst();
-    return language != nullptr ? language->GetString(key) : std::string();
-}
-
 std::shared_ptr<ui::Text> AddText(ui::Element& parent, const std::string& id, Rect rect, float size,
                                   HAlign align = HAlign::Left) {
     auto text = parent.Add<ui::Text>(id, rect);
@@ -103,7 +98,7 @@ void EquipPreview::ShowEquipPreview(const Entity_EquipList::Param& piece, bool r
         text->style.fontKey = font;
     }
     equipName->SetText(language != nullptr ? language->GetEquipName(piece) : piece.EquipNameEn);
-    equipWeight->SetText(Text(StringKey::STATUS_WEIGHT) + " " + OneDecimal(piece.Weight));
+    equipWeight->SetText(CurrentText(StringKey::STATUS_WEIGHT) + " " + OneDecimal(piece.Weight));
 
     float now[5] = {0, 0, 0, 0, 0};
     float then[5] = {0, 0, 0, 0, 0};
@@ -137,7 +132,7 @@ void EquipPreview::ShowEquipPreview(const Entity_EquipList::Param& piece, bool r
         StringKey::PS_LBL_PHYSICAL_ATK, StringKey::PS_LBL_PHYSICAL_DEF, StringKey::PS_LBL_MAGIC_ATK,
         StringKey::PS_LBLMAGIC_DEF, StringKey::STATUS_AVOID};
     for (std::size_t i = 0; i < 5; ++i) {
-        labels[i]->SetText(Text(kLabels[i]));
+        labels[i]->SetText(CurrentText(kLabels[i]));
         labels[i]->style.fontKey = font;
         current[i]->SetText(i == 4 ? Percent(now[i]) : Plain(now[i]));
         after[i]->SetText(i == 4 ? Percent(then[i]) : Plain(then[i]));
@@ -174,19 +169,19 @@ std::string EquipPreview::GenerateFuncText(const Entity_EquipList::Param& piece)
     const std::string volume = Plain(piece.EquipSpVolume);
     if (func >= 1 && func <= 6) {
         const std::string status =
-            func == 6 ? Text(StringKey::EQUIP_ATTR_ALL) : Text(kStatuses[func - 1]);
-        return Replace(Replace(Text(StringKey::EQUIP_SPECIAL02), "{BadStatus}", status),
+            func == 6 ? CurrentText(StringKey::EQUIP_ATTR_ALL) : CurrentText(kStatuses[func - 1]);
+        return Replace(Replace(CurrentText(StringKey::EQUIP_SPECIAL02), "{BadStatus}", status),
                        "{StatusPercent}", volume);
     }
     if (func >= 7 && func <= 12) {
-        return Replace(
-            Replace(Text(StringKey::EQUIP_SPECIAL03), "{Status}", Text(kStats[func - 7])), "{1}",
-            volume);
+        return Replace(Replace(CurrentText(StringKey::EQUIP_SPECIAL03), "{Status}",
+                               CurrentText(kStats[func - 7])),
+                       "{1}", volume);
     }
     if (piece.EquipGuard == 0) {
         return {};
     }
-    return Replace(Text(StringKey::EQUIP_SPECIAL01), "{1}", Plain(piece.EquipGuard) + "%");
+    return Replace(CurrentText(StringKey::EQUIP_SPECIAL01), "{1}", Plain(piece.EquipGuard) + "%");
 }
 
 std::string EquipPreview::ChangeSymbolIcon(const Entity_EquipList::Param& piece) {

@@ -24,11 +24,6 @@ PlayerUnit* Player() {
     return battle != nullptr ? battle->player : nullptr;
 }
 
-std::string Text(StringKey key) {
-    const LanguageManager* language = LanguageManager::Inst();
-    return language != nullptr ? language->GetStringAndReplace(key) : std::string();
-}
-
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
          at = text.find(from, at + to.size())) {
@@ -67,8 +62,8 @@ void ReturnToCamp() {
     }
     SoundManager::Inst().PlaySE(Clip::AudioClipWarp);
     if (TextManager* text = TextManager::Inst()) {
-        text->AddMessage(Text(StringKey::CAMP_HEALTEXT));
-        text->AddMessage(Text(StringKey::EVENT_INN_RECOVERY02));
+        text->AddMessage(CurrentTextForKnight(StringKey::CAMP_HEALTEXT));
+        text->AddMessage(CurrentTextForKnight(StringKey::EVENT_INN_RECOVERY02));
     }
     if (PlayerUnit* player = Player()) {
         HealFull(*player);
@@ -99,23 +94,29 @@ std::string ItemEffect::CheckItemIsAvailableUnique(const Entity_ItemData::Param&
     const GameManager* game = GameManager::Inst();
     switch (static_cast<T>(data.ItemType)) {
         case T::RecoverHP:
-            return player != nullptr && player->IsFullHp() ? Text(StringKey::NGTEXT_USEITEM) : "";
+            return player != nullptr && player->IsFullHp()
+                       ? CurrentTextForKnight(StringKey::NGTEXT_USEITEM)
+                       : "";
         case T::RecoverMoral:
             return player != nullptr && player->moral.IsFullMoral()
-                       ? Text(StringKey::NGTEXT_USEITEM)
+                       ? CurrentTextForKnight(StringKey::NGTEXT_USEITEM)
                        : "";
         case T::RecoverDeadman:
-            return game != nullptr && !game->isDeadman ? Text(StringKey::NGTEXT_USEITEM) : "";
+            return game != nullptr && !game->isDeadman
+                       ? CurrentTextForKnight(StringKey::NGTEXT_USEITEM)
+                       : "";
         case T::Escape:
             return battle_link::InCombat() && !battle_link::CanEscape()
-                       ? Text(StringKey::BATTLE_ESCAPE_CANNOT)
+                       ? CurrentTextForKnight(StringKey::BATTLE_ESCAPE_CANNOT)
                        : "";
         case T::ReturnToCamp: {
             // The journey home is a faded move, which waits for the messages to be read; while
             // they wait for taps the fade would cover the window they wait on, and nothing
             // could ever move again. The stone waits until the messages are read.
             const TextManager* text = TextManager::Inst();
-            return text != nullptr && !text->endTextQueue ? Text(StringKey::NGTEXT_USEITEM) : "";
+            return text != nullptr && !text->endTextQueue
+                       ? CurrentTextForKnight(StringKey::NGTEXT_USEITEM)
+                       : "";
         }
         default:
             return {};
@@ -146,7 +147,8 @@ std::string ItemEffect::RemoveaDebuffItemCheck(const Entity_ItemData::Param& dat
             return {};
     }
     return has ? std::string()
-               : Replace(Text(StringKey::BE_NOT_BADSTATUS), "{Badstatus}", Text(status));
+               : Replace(CurrentTextForKnight(StringKey::BE_NOT_BADSTATUS), "{Badstatus}",
+                         CurrentTextForKnight(status));
 }
 
 bool ItemEffect::UseItem(const Entity_ItemData::Param& data, int inventoryType) {
@@ -154,7 +156,7 @@ bool ItemEffect::UseItem(const Entity_ItemData::Param& data, int inventoryType) 
     // Take a copy: consuming the entry must not pull the row out from under the effect.
     const Entity_ItemData::Param item = data;
     if (!CheckItemIsAvailable(item, inBattle)) {
-        ShowMessage(Text(StringKey::NGTEXT_USEITEM));
+        ShowMessage(CurrentTextForKnight(StringKey::NGTEXT_USEITEM));
         return false;
     }
     if (std::string refusal = CheckItemIsAvailableUnique(item); !refusal.empty()) {

@@ -22,14 +22,9 @@ GameManager* Game() {
     return GameManager::Inst();
 }
 
-std::string Text(StringKey key) {
-    const LanguageManager* language = LanguageManager::Inst();
-    return language != nullptr ? language->GetStringAndReplace(key) : std::string();
-}
-
 void Queue(StringKey key) {
     if (TextManager* text = TextManager::Inst()) {
-        text->AddMessage(Text(key));
+        text->AddMessage(CurrentTextForKnight(key));
     }
 }
 

@@ -26,11 +26,6 @@ constexpr float kCellW = 136;
 constexpr float kCellH = 84;
 const Color kTextColor = Color::Hex(0xe8dcc8);
 
-std::string Text(StringKey key) {
-    const LanguageManager* language = LanguageManager::Inst();
-    return language != nullptr ? language->GetStringAndReplace(key) : std::string();
-}
-
 std::string Font() {
     const LanguageManager* language = LanguageManager::Inst();
     return language != nullptr ? language->GetFont() : "en";
@@ -250,18 +245,19 @@ void ItemManager::RefreshShopLabels() {
     for (auto* bar : {itemShopCommand.get(), equipShopCommand.get()}) {
         const std::string prefix = bar == itemShopCommand.get() ? "shop.items." : "shop.equipment.";
         if (auto* buy = bar->FindAs<ui::Button>(prefix + "buy")) {
-            buy->SetLabel(Text(StringKey::SELECT_BUY));
+            buy->SetLabel(CurrentTextForKnight(StringKey::SELECT_BUY));
             buy->Label().style.fontKey = Font();
         }
         if (auto* leave = bar->FindAs<ui::Button>(prefix + "leave")) {
-            leave->SetLabel(Text(StringKey::SELECT_LEAVE));
+            leave->SetLabel(CurrentTextForKnight(StringKey::SELECT_LEAVE));
             leave->Label().style.fontKey = Font();
         }
     }
     for (auto* ad : {buttonItemShowAds.get(), buttonEquipShowAds.get()}) {
         const bool offered = !adsRemoved && !isDiscount;
         ad->interactable = offered;
-        ad->SetLabel(Text(offered ? StringKey::SHOP_SELECT_5 : StringKey::SHOP_SELECT_6));
+        ad->SetLabel(
+            CurrentTextForKnight(offered ? StringKey::SHOP_SELECT_5 : StringKey::SHOP_SELECT_6));
         ad->Label().style.fontKey = Font();
         ad->Label().color = isDiscount ? colorDiscount : Color::White();
     }
@@ -298,7 +294,7 @@ void ItemManager::OnClickItem00() {
     }
     const bool full = isPeddler ? ValuableItemQuantityCheck() : ItemQuantityCheck();
     if (full) {
-        ShowShopDescription(Text(StringKey::STRAGEFULL_TEXT01));
+        ShowShopDescription(CurrentTextForKnight(StringKey::STRAGEFULL_TEXT01));
         PlaySE(Clip::AudioClipAttackMiss);
         log::Info("items full: cannot buy");
         return;
@@ -319,7 +315,7 @@ void ItemManager::OnClickItem00() {
         PlaySE(Clip::AudioClipAttackMiss);
         CloseShopDescription();
         if (TextManager* text = TextManager::Inst()) {
-            text->AddMessage(Text(StringKey::NGTEXT_BLOOD));
+            text->AddMessage(CurrentTextForKnight(StringKey::NGTEXT_BLOOD));
         }
     } else {
         game->ReduceBlood(price);
@@ -330,7 +326,7 @@ void ItemManager::OnClickItem00() {
         }
         DeselectCurrentItem();
         if (TextManager* text = TextManager::Inst()) {
-            text->AddMessage(Text(StringKey::SHOP_TEXT_3));
+            text->AddMessage(CurrentTextForKnight(StringKey::SHOP_TEXT_3));
         }
         if (SaveDataManager* save = SaveDataManager::Inst()) {
             save->Save();
@@ -347,7 +343,7 @@ void ItemManager::OnClickEquip00() {
         return;
     }
     if (EquipQuantityCheck()) {
-        ShowShopDescription(Text(StringKey::STRAGEFULL_TEXT01));
+        ShowShopDescription(CurrentTextForKnight(StringKey::STRAGEFULL_TEXT01));
         PlaySE(Clip::AudioClipAttackMiss);
         log::Info("items full: cannot buy");
         return;
@@ -368,7 +364,7 @@ void ItemManager::OnClickEquip00() {
         PlaySE(Clip::AudioClipAttackMiss);
         equipPreview->CloseEquipPreview();
         if (TextManager* text = TextManager::Inst()) {
-            text->AddMessage(Text(StringKey::NGTEXT_BLOOD));
+            text->AddMessage(CurrentTextForKnight(StringKey::NGTEXT_BLOOD));
         }
     } else {
         game->ReduceBlood(price);
@@ -379,7 +375,7 @@ void ItemManager::OnClickEquip00() {
         }
         DeselectCurrentEquip();
         if (TextManager* text = TextManager::Inst()) {
-            text->AddMessage(Text(StringKey::SHOP_TEXT_3));
+            text->AddMessage(CurrentTextForKnight(StringKey::SHOP_TEXT_3));
         }
         if (SaveDataManager* save = SaveDataManager::Inst()) {
             save->Save();
@@ -398,7 +394,7 @@ void ItemManager::ShowRewardAd() {
     if (dialogs == nullptr) {
         return;
     }
-    const std::string text = Text(StringKey::REWARD_SHOP_1);
+    const std::string text = CurrentTextForKnight(StringKey::REWARD_SHOP_1);
     std::string message = text;
     if (const auto at = message.find("{0}"); at != std::string::npos) {
         message.replace(at, 3, std::to_string(discountRate * 10));

@@ -16,11 +16,6 @@ constexpr Color kGold = Color::Hex(0xf0d040);
 constexpr Rect kPanel{16, 100, 688, 1090};
 constexpr float kBarWidth = 608;
 
-std::string Text(StringKey key) {
-    const LanguageManager* language = LanguageManager::Inst();
-    return language != nullptr ? language->GetString(key) : std::string();
-}
-
 std::shared_ptr<ui::Text> AddText(ui::Element& parent, std::string id, Rect rect, float size,
                                   HAlign align = HAlign::Left, Color color = kInk) {
     auto text = parent.Add<ui::Text>(std::move(id), rect);
@@ -80,15 +75,15 @@ void KnightStatusPanel::Relabel() {
             text->style.fontKey = font;
         }
     });
-    heading_->SetText(Text(StringKey::STATUS_ACHIVEMENT));
-    expLabel_->SetText(Text(StringKey::KNIGHT_EXP));
-    blood_.label->SetText(Text(StringKey::STATUS_SUB_BLOOD));
-    deaths_.label->SetText(Text(StringKey::STATUS_SUB_DEAD));
-    restarts_.label->SetText(Text(StringKey::STATUS_SUB_RETIRE));
-    book_.label->SetText(Text(StringKey::STATUS_SUB_MONSTERBOOK));
-    floor_.label->SetText(Text(StringKey::STATUS_SUB_HIGHFLOOR));
-    contribution_.label->SetText(Text(StringKey::STATUS_ACHIVEMENT_NOW));
-    close_->SetLabel(Text(StringKey::SELECT_OK));
+    heading_->SetText(CurrentText(StringKey::STATUS_ACHIVEMENT));
+    expLabel_->SetText(CurrentText(StringKey::KNIGHT_EXP));
+    blood_.label->SetText(CurrentText(StringKey::STATUS_SUB_BLOOD));
+    deaths_.label->SetText(CurrentText(StringKey::STATUS_SUB_DEAD));
+    restarts_.label->SetText(CurrentText(StringKey::STATUS_SUB_RETIRE));
+    book_.label->SetText(CurrentText(StringKey::STATUS_SUB_MONSTERBOOK));
+    floor_.label->SetText(CurrentText(StringKey::STATUS_SUB_HIGHFLOOR));
+    contribution_.label->SetText(CurrentText(StringKey::STATUS_ACHIVEMENT_NOW));
+    close_->SetLabel(CurrentText(StringKey::SELECT_OK));
 }
 
 void KnightStatusPanel::Show(const KnightStatusSub& figures) {

@@ -29,11 +29,6 @@ PlayerUnit* Player() {
     return battle != nullptr ? battle->player : nullptr;
 }
 
-std::string Text(StringKey key) {
-    const LanguageManager* language = LanguageManager::Inst();
-    return language != nullptr ? language->GetStringAndReplace(key) : std::string();
-}
-
 void PlaySE(Clip clip) {
     SoundManager::Inst().PlaySE(clip);
 }
@@ -139,7 +134,7 @@ void MenuManager::OpenMenu(MenuState menu) {
     RefreshItem();
     RefreshEquip();
     if (IsEquipMenu()) {
-        equipButton->SetLabel(Text(StringKey::EQUIP_BUTTON_EQUIP));
+        equipButton->SetLabel(CurrentTextForKnight(StringKey::EQUIP_BUTTON_EQUIP));
     }
     if (menu == MenuState::Status) {
         UpdateStatusView();
@@ -294,9 +289,10 @@ void MenuManager::OnClickEquipButton(ItemButton& button) {
     }
     Select(button);
     const bool workshop = isPowerUpOpen && isPowerUpOpen();
-    equipButton->SetLabel(Text(workshop             ? StringKey::SELECT_POWERUP
-                               : button.isEquipSlot ? StringKey::EQUIP_BUTTON_TAKEOFF
-                                                    : StringKey::EQUIP_BUTTON_EQUIP));
+    equipButton->SetLabel(CurrentTextForKnight(workshop ? StringKey::SELECT_POWERUP
+                                               : button.isEquipSlot
+                                                   ? StringKey::EQUIP_BUTTON_TAKEOFF
+                                                   : StringKey::EQUIP_BUTTON_EQUIP));
     equipPreview->ShowEquipPreview(*piece, button.isEquipSlot || workshop);
     // The row opens with its description box closed, as the battle's command panel would.
     actionPreview->ActionPreviewFromEquipID(piece->EquipID);
@@ -373,7 +369,7 @@ void MenuManager::DisposeItemButton() {
     if (SelectedItem() == nullptr) {
         return;
     }
-    ShowItemDescription(Text(StringKey::ITEM_DISPOSE_CONFIRM));
+    ShowItemDescription(CurrentTextForKnight(StringKey::ITEM_DISPOSE_CONFIRM));
     confirmUI->SetMethod([this] { ExecuteDispose(); }, [this] { ShowItemDescription(); });
 }
 
@@ -385,7 +381,7 @@ void MenuManager::ExecuteDispose() {
     }
     const LanguageManager* language = LanguageManager::Inst();
     ShowItemDescription(
-        LanguageManager::FillShownName(Text(StringKey::ITEM_DISPOSE), "Item",
+        LanguageManager::FillShownName(CurrentTextForKnight(StringKey::ITEM_DISPOSE), "Item",
                                        language != nullptr ? language->GetItemName(*item) : ""));
     // Throwing away takes the very entry chosen (selling and using take the first of its kind).
     game->normalItemList.erase(game->normalItemList.begin() + currentItemButton->id);
@@ -400,7 +396,7 @@ void MenuManager::DisposeValuableItemButton() {
         currentCell >= static_cast<int>(store->Entries().size())) {
         return;
     }
-    ShowItemDescription(Text(StringKey::ITEM_DISPOSE_CONFIRM));
+    ShowItemDescription(CurrentTextForKnight(StringKey::ITEM_DISPOSE_CONFIRM));
     const int cell = currentCell;
     confirmUI->SetMethod([this] { ExecuteDisposeForValuable(); },
                          [this, cell] {
@@ -432,8 +428,8 @@ void MenuManager::ExecuteDisposeForValuable() {
             name = language->GetItemName(*row);
         }
     }
-    ShowItemDescription(
-        LanguageManager::FillShownName(Text(StringKey::ITEM_DISPOSE), "Item", name));
+    ShowItemDescription(LanguageManager::FillShownName(
+        CurrentTextForKnight(StringKey::ITEM_DISPOSE), "Item", name));
     if (store->IsStackMode()) {
         store->RemoveItem(id);  // a stack goes whole
     } else {
@@ -546,7 +542,7 @@ void MenuManager::DisposeEquipButton() {
     if (SelectedPiece() == nullptr) {
         return;
     }
-    ShowItemDescription(Text(StringKey::ITEM_DISPOSE_CONFIRM));
+    ShowItemDescription(CurrentTextForKnight(StringKey::ITEM_DISPOSE_CONFIRM));
     confirmUI->SetMethod([this] { ExecuteEquipDispose(); }, [this] { CloseItemDescription(); });
 }
 
@@ -559,7 +555,7 @@ void MenuManager::ExecuteEquipDispose() {
     }
     const LanguageManager* language = LanguageManager::Inst();
     ShowItemDescription(
-        LanguageManager::FillShownName(Text(StringKey::ITEM_DISPOSE), "Item",
+        LanguageManager::FillShownName(CurrentTextForKnight(StringKey::ITEM_DISPOSE), "Item",
                                        language != nullptr ? language->GetEquipName(*piece) : ""));
     equipPreview->CloseEquipPreview();
     actionPreview->CloseEquipWindow();

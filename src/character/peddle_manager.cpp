@@ -20,18 +20,13 @@ namespace {
 
 const Color kTextColor = Color::Hex(0xe8dcc8);
 
-std::string Text(StringKey key) {
-    const LanguageManager* language = LanguageManager::Inst();
-    return language != nullptr ? language->GetStringAndReplace(key) : std::string();
-}
-
 void PlaySE(Clip clip) {
     SoundManager::Inst().PlaySE(clip);
 }
 
 void QueueAndPlay(StringKey key) {
     if (TextManager* text = TextManager::Inst()) {
-        text->AddMessage(Text(key));
+        text->AddMessage(CurrentTextForKnight(key));
         text->PlayMessage();
     }
 }
@@ -85,7 +80,7 @@ void PeddleManager::SingletonAwake() {
         // The rows are copied: the shop's lists may be rebuilt while the question is open.
         items->buyValuableItem = [this, items](const Entity_ItemData::Param& item) {
             const LanguageManager* language = LanguageManager::Inst();
-            std::string question = Text(StringKey::PEDDLE_BUY_CONFIRM);
+            std::string question = CurrentTextForKnight(StringKey::PEDDLE_BUY_CONFIRM);
             question = language != nullptr
                            ? language->FillName(question, "Item", language->GetItemNameForms(item))
                            : LanguageManager::FillShownName(question, "Item", item.ItemNameEn);
@@ -94,7 +89,7 @@ void PeddleManager::SingletonAwake() {
         };
         items->buyEquipItem = [this, items](const Entity_EquipList::Param& piece) {
             const LanguageManager* language = LanguageManager::Inst();
-            std::string question = Text(StringKey::PEDDLE_BUY_CONFIRM);
+            std::string question = CurrentTextForKnight(StringKey::PEDDLE_BUY_CONFIRM);
             question =
                 language != nullptr
                     ? language->FillName(question, "Item", language->GetEquipNameForms(piece))
@@ -156,7 +151,7 @@ void PeddleManager::BuildView() {
 
 void PeddleManager::OpenBuyBlood() {
     if (TextManager* text = TextManager::Inst()) {
-        text->FlushText(Text(StringKey::MARCHANT_TALK02));
+        text->FlushText(CurrentTextForKnight(StringKey::MARCHANT_TALK02));
     }
     for (BloodRate& rate : listBloodRate) {
         rate.Init();
@@ -164,7 +159,7 @@ void PeddleManager::OpenBuyBlood() {
     if (const LanguageManager* language = LanguageManager::Inst()) {
         closeButton_->Label().style.fontKey = language->GetFont();
     }
-    closeButton_->SetLabel(Text(StringKey::SELECT_CLOSE));
+    closeButton_->SetLabel(CurrentTextForKnight(StringKey::SELECT_CLOSE));
     panelBuyBlood->SetActive(true);
     panelBuyBlood->BringToFront();
 }
@@ -196,7 +191,7 @@ void PeddleManager::AskBuyBlood(int index) {
         BuyBlood(index);  // refused there, with the reason
         return;
     }
-    std::string question = Text(StringKey::PEDDLE_BLOOD_CONFIRM);
+    std::string question = CurrentTextForKnight(StringKey::PEDDLE_BLOOD_CONFIRM);
     question =
         BattleText::Replace(BattleText::Replace(question, "{stone}", std::to_string(rate.gem)),
                             "{blood}", std::to_string(rate.blood));
@@ -223,11 +218,11 @@ void PeddleManager::BuyBlood(int index) {
         if (game->ReduceGem(rate.gem)) {
             game->GetBlood(rate.blood, false);
             Save();
-            text->AddMessage(Text(StringKey::MARCHANT_THANKS));
+            text->AddMessage(CurrentTextForKnight(StringKey::MARCHANT_THANKS));
             lastOutcome_ = "blood bought";
         } else {
             PlaySE(Clip::AudioClipAttackMiss);
-            text->AddMessage(Text(StringKey::MARCHANT_STONE_LACK));
+            text->AddMessage(CurrentTextForKnight(StringKey::MARCHANT_STONE_LACK));
             lastOutcome_ = "blood refused: gems";
         }
         text->PlayMessage();
@@ -305,7 +300,7 @@ void PeddleManager::BuyValuableItem(const Entity_ItemData::Param& param) {
     if (game->ReduceGem(price)) {
         if (game->valuableItem.AddItem(param.ItemID) == NewInventory::AddResult::Added) {
             items->DeselectCurrentItem();
-            text->AddMessage(Text(StringKey::MARCHANT_THANKS));
+            text->AddMessage(CurrentTextForKnight(StringKey::MARCHANT_THANKS));
             lastOutcome_ = "valuable bought " + std::to_string(param.ItemID);
         } else {
             // The store took nothing: the gems go back rather than vanish.
@@ -313,7 +308,7 @@ void PeddleManager::BuyValuableItem(const Entity_ItemData::Param& param) {
             log::Error("BuyValuableItem: the valuable store refused " +
                        std::to_string(param.ItemID));
             PlaySE(Clip::AudioClipAttackMiss);
-            text->AddMessage(Text(StringKey::STRAGEFULL_TEXT01));
+            text->AddMessage(CurrentTextForKnight(StringKey::STRAGEFULL_TEXT01));
             lastOutcome_ = "valuable refused: full";
         }
     } else {
@@ -321,7 +316,7 @@ void PeddleManager::BuyValuableItem(const Entity_ItemData::Param& param) {
         if (MenuManager* menu = MenuManager::Inst()) {
             menu->CloseItemDescription();
         }
-        text->AddMessage(Text(StringKey::MARCHANT_STONE_LACK));
+        text->AddMessage(CurrentTextForKnight(StringKey::MARCHANT_STONE_LACK));
         lastOutcome_ = "valuable refused: gems";
     }
     text->PlayMessage();
@@ -340,13 +335,13 @@ void PeddleManager::BuyEquipItem(const Entity_EquipList::Param& param) {
         const int id = param.EquipID;  // `param` is a shop row; copy before the lists change
         items->GetEquipItem(id);
         items->DeselectCurrentEquip();
-        text->AddMessage(Text(StringKey::MARCHANT_THANKS));
+        text->AddMessage(CurrentTextForKnight(StringKey::MARCHANT_THANKS));
         items->ResetMenuItemButton();
         lastOutcome_ = "equipment bought " + std::to_string(id);
     } else {
         PlaySE(Clip::AudioClipAttackMiss);
         items->DeselectCurrentEquip();
-        text->AddMessage(Text(StringKey::MARCHANT_STONE_LACK));
+        text->AddMessage(CurrentTextForKnight(StringKey::MARCHANT_STONE_LACK));
         lastOutcome_ = "equipment refused: gems";
     }
     text->PlayMessage();
@@ -372,7 +367,7 @@ std::vector<int> PeddleManager::GetEquipShopList() {
 void PeddleManager::ShowUnderConstruction() {
     PlaySE(Clip::AudioClipAttackMiss);
     if (TextManager* text = TextManager::Inst()) {
-        text->FlushText(Text(StringKey::KNIGHT_UNDER_CONSTRUCTION));
+        text->FlushText(CurrentTextForKnight(StringKey::KNIGHT_UNDER_CONSTRUCTION));
         text->PlayMessage();
     }
 }

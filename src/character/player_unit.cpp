@@ -33,11 +33,6 @@ void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
     }
 }
 
-std::string Text(StringKey key) {
-    const LanguageManager* language = LanguageManager::Inst();
-    return language != nullptr ? language->GetString(key) : std::string();
-}
-
 // The battle's death flows: the stage failed (petrification, curse) or the knight fell.
 template <class Battle>
 bool StartBattleFlow(Battle& battle, bool stageFailed) {
@@ -294,7 +289,7 @@ Routine PlayerUnit::AddPetro(bool isWaitText) {
     UpdateView();
     petroCount = 0;
     UpdateStatus();
-    QueueAndPlay(Text(StringKey::DEAD_BY_STONE));
+    QueueAndPlay(CurrentText(StringKey::DEAD_BY_STONE));
     StartStageFailed();
     isPetroFirst = false;
 }
@@ -313,7 +308,7 @@ Routine PlayerUnit::AddCurse() {
         co_return;
     }
     co_await WaitQueueThenInterval();
-    QueueAndPlay(Text(StringKey::DEAD_BY_CURSE));
+    QueueAndPlay(CurrentText(StringKey::DEAD_BY_CURSE));
     StartStageFailed();
 }
 
@@ -325,7 +320,7 @@ void PlayerUnit::ExecutePoison() {
     }
     if (blood == 0) {
         const float taken = DebuffDamage(DebuffTickDamage(poison));
-        std::string text = Text(StringKey::BATTLE_POISON_DAMAGE);
+        std::string text = CurrentText(StringKey::BATTLE_POISON_DAMAGE);
         ReplaceAll(text, "{Player}", KnightName());
         ReplaceAll(text, "{1}", Number(taken));
         QueueAndPlay(text);
@@ -339,12 +334,12 @@ void PlayerUnit::ExecuteBlood() {
     }
     const float damage = DebuffTickDamage(blood);
     const float taken = DebuffDamage(damage);
-    std::string text = Text(StringKey::BATTLE_BLEED_DAMAGE);
+    std::string text = CurrentText(StringKey::BATTLE_BLEED_DAMAGE);
     ReplaceAll(text, "{Player}", KnightName());
     ReplaceAll(text, "{damage}", Number(taken));
     if (poison != 0) {
         const float second = DebuffDamage(damage);
-        std::string plus = Text(StringKey::BADSTATUS_DAMAGE_PLUS);
+        std::string plus = CurrentText(StringKey::BADSTATUS_DAMAGE_PLUS);
         ReplaceAll(plus, "{damage}", Number(second));
         text += "\n" + plus;
     }
@@ -382,7 +377,7 @@ void PlayerUnit::ExecuteCurse() {
     curse = std::max(0, curse - 1);
     UpdateStatus();
     if (curse == 0) {
-        QueueAndPlay(Text(StringKey::DEAD_BY_CURSE));
+        QueueAndPlay(CurrentText(StringKey::DEAD_BY_CURSE));
         StartStageFailed();
     }
 }

@@ -29,11 +29,6 @@ constexpr std::array<StringKey, 4> kTotalKeys = {
 constexpr std::array<const char*, 5> kResistIcons = {"Poison", "Bleed", "Paralysis", "Petro",
                                                      "Curse"};
 
-std::string Text(StringKey key) {
-    const LanguageManager* language = LanguageManager::Inst();
-    return language != nullptr ? language->GetString(key) : std::string();
-}
-
 std::shared_ptr<ui::Text> AddText(ui::Element& parent, std::string id, Rect rect, float size,
                                   HAlign align = HAlign::Left, Color color = kInk) {
     auto text = parent.Add<ui::Text>(std::move(id), rect);
@@ -161,18 +156,18 @@ void StatusManager::OpenStatusScreen() {
         }
     });
     for (std::size_t i = 0; i < kRowKeys.size(); ++i) {
-        rowLabel_[i]->SetText(Text(kRowKeys[i]));
+        rowLabel_[i]->SetText(CurrentText(kRowKeys[i]));
     }
     for (std::size_t i = 0; i < kTotalKeys.size(); ++i) {
-        labels_[i]->SetText(Text(kTotalKeys[i]));
+        labels_[i]->SetText(CurrentText(kTotalKeys[i]));
     }
-    labels_[4]->SetText(Text(StringKey::STATUS_WEIGHT));
-    labels_[5]->SetText(Text(StringKey::STATUS_AVOID));
-    labels_[6]->SetText(Text(StringKey::STATUS_ATT));
-    labels_[7]->SetText(Text(StringKey::STATUS_RESIST));
-    choice_->SetLabel(Text(StringKey::SELECT_CHOICE));
-    close_->SetLabel(Text(StringKey::SELECT_OK));
-    order_->SetLabel(Text(StringKey::STATUS_ACHIVEMENT));
+    labels_[4]->SetText(CurrentText(StringKey::STATUS_WEIGHT));
+    labels_[5]->SetText(CurrentText(StringKey::STATUS_AVOID));
+    labels_[6]->SetText(CurrentText(StringKey::STATUS_ATT));
+    labels_[7]->SetText(CurrentText(StringKey::STATUS_RESIST));
+    choice_->SetLabel(CurrentText(StringKey::SELECT_CHOICE));
+    close_->SetLabel(CurrentText(StringKey::SELECT_OK));
+    order_->SetLabel(CurrentText(StringKey::STATUS_ACHIVEMENT));
     UpdateStatusView();
     panel_->SetActive(true);
     panel_->BringToFront();

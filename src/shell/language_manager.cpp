@@ -389,4 +389,14 @@ void LocalizationComponents::Apply() {
     text->style.fontKey = language->GetFont();
 }
 
+std::string CurrentText(StringKey key) {
+    const LanguageManager* language = LanguageManager::Inst();
+    return language != nullptr ? language->GetString(key) : std::string();
+}
+
+std::string CurrentTextForKnight(StringKey key) {
+    const LanguageManager* language = LanguageManager::Inst();
+    return language != nullptr ? language->GetStringAndReplace(key) : std::string();
+}
+
 }  // namespace bs

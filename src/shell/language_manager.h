@@ -137,4 +137,10 @@ class LocalizationComponents : public Behaviour {
     void Start() override { Apply(); }
 };
 
+// The current language's text of the key; empty while no language manager exists (a view built
+// before the shell, a test world without one).
+std::string CurrentText(StringKey key);
+// The same with "{Player}" replaced by the knight's name.
+std::string CurrentTextForKnight(StringKey key);
+
 }  // namespace bs
